@@ -1,0 +1,61 @@
+#include "platform/base/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace Orvane::Platform {
+
+namespace {
+struct LoggerState {
+    LogLevel minimum = LogLevel::Info;
+    bool console = true;
+    std::vector<LogCapture*> captures;
+};
+
+LoggerState& State() {
+    static LoggerState state;
+    return state;
+}
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view category, std::string_view message) {
+    LoggerState& state = State();
+    for (LogCapture* capture : state.captures) {
+        capture->_records.push_back({level, std::string(category), std::string(message)});
+    }
+    if (state.console && level >= state.minimum) {
+        std::fprintf(stderr, "[%s] %.*s: %.*s\n", LevelName(level), static_cast<int>(category.size()),
+                     category.data(), static_cast<int>(message.size()), message.data());
+    }
+}
+
+void Log::SetMinimumLevel(LogLevel level) { State().minimum = level; }
+LogLevel Log::MinimumLevel() { return State().minimum; }
+void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
+
+LogCapture::LogCapture() { State().captures.push_back(this); }
+
+LogCapture::~LogCapture() {
+    auto& captures = State().captures;
+    captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
+}
+
+bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+
+size_t LogCapture::Count(std::string_view text) const {
+    return static_cast<size_t>(std::count_if(_records.begin(), _records.end(), [&](const LogRecord& record) {
+        return record.message.find(text) != std::string::npos;
+    }));
+}
+
+}  // namespace Orvane::Platform

@@ -1,0 +1,33 @@
+#include "platform/scene/Component.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace Orvane::Platform {
+
+Component::Component(const Component& other)
+    : Object(other), _clone(other._clone), _frameHooks(other._frameHooks), _enabled(other._enabled) {}
+
+Transform* Component::transform() const { return _gameObject != nullptr ? _gameObject->transform() : nullptr; }
+
+bool Component::isActiveAndEnabled() const {
+    return _enabled && _awoken && _gameObject != nullptr && _gameObject->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    Scene* scene = _gameObject != nullptr ? _gameObject->scene() : nullptr;
+    if (scene == nullptr || !_awoken || !_gameObject->activeInHierarchy()) return;
+    if (enabled) scene->RunEnable(*this);
+    else scene->RunDisable(*this);
+}
+
+void Component::RequestDestroy() {
+    Scene* scene = _gameObject != nullptr ? _gameObject->scene() : nullptr;
+    if (scene == nullptr || _gameObject->transform() == this) return;  // a Transform goes with its object only
+    _destroyRequested = true;
+    scene->QueueDestroy(*this);
+}
+
+}  // namespace Orvane::Platform

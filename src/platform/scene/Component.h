@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "platform/scene/Object.h"
+
+namespace Orvane::Platform {
+
+class GameObject;
+class Transform;
+class Scene;
+
+// The per-frame hooks a component type overrides; only those are dispatched to it.
+enum FrameHook : uint8_t { kHookNone = 0, kHookFixedUpdate = 1, kHookUpdate = 2, kHookLateUpdate = 4 };
+
+// Base of every component. Lifecycle hooks run in the order the scene defines (see Scene.h).
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other);
+    Component& operator=(const Component&) = delete;
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return _gameObject; }
+    Transform* transform() const;
+
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy, and past its creation hook.
+    bool isActiveAndEnabled() const;
+
+    // Lower runs first; components of equal order run in scene order.
+    virtual int ExecutionOrder() const { return 0; }
+
+    // Calls the method of this name, if the component exposes one (repeating invocations and animation events name
+    // methods). Returns false when there is none.
+    virtual bool CallMethod(std::string_view name) { return false; }
+
+    template <class T>
+    T* GetComponent() const;
+
+protected:
+    friend class GameObject;
+    friend class Scene;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+public:
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    void RequestDestroy() override;
+
+    using CloneFunction = std::unique_ptr<Component> (*)(const Component&);
+
+    GameObject* _gameObject = nullptr;
+    CloneFunction _clone = nullptr;
+    uint8_t _frameHooks = kHookNone;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enableCalled = false;  // OnEnable ran and OnDisable has not yet
+};
+
+}  // namespace Orvane::Platform

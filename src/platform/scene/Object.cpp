@@ -1,0 +1,71 @@
+#include "platform/scene/Object.h"
+
+#include <vector>
+
+namespace Orvane::Platform {
+
+namespace {
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+
+struct Table {
+    std::vector<Slot> slots{Slot{}};  // slot 0 reserved
+    std::vector<uint32_t> freeSlots;
+    size_t live = 0;
+};
+
+Table& TheTable() {
+    static Table table;
+    return table;
+}
+}  // namespace
+
+namespace ObjectTable {
+
+ObjectHandle Acquire(Object* object) {
+    Table& table = TheTable();
+    uint32_t index;
+    if (!table.freeSlots.empty()) {
+        index = table.freeSlots.back();
+        table.freeSlots.pop_back();
+    } else {
+        index = static_cast<uint32_t>(table.slots.size());
+        table.slots.push_back(Slot{});
+    }
+    table.slots[index].object = object;
+    ++table.live;
+    return {index, table.slots[index].generation};
+}
+
+void Release(ObjectHandle handle) {
+    Table& table = TheTable();
+    if (handle.index == 0 || handle.index >= table.slots.size()) return;
+    Slot& slot = table.slots[handle.index];
+    if (slot.generation != handle.generation) return;
+    slot.object = nullptr;
+    ++slot.generation;
+    table.freeSlots.push_back(handle.index);
+    --table.live;
+}
+
+Object* Resolve(ObjectHandle handle) {
+    Table& table = TheTable();
+    if (handle.index == 0 || handle.index >= table.slots.size()) return nullptr;
+    const Slot& slot = table.slots[handle.index];
+    return slot.generation == handle.generation ? slot.object : nullptr;
+}
+
+bool IsAlive(ObjectHandle handle) { return Resolve(handle) != nullptr; }
+
+size_t LiveCount() { return TheTable().live; }
+
+}  // namespace ObjectTable
+
+void Object::Destroy(Object* object) {
+    if (!IsLive(object) || object->_destroyRequested) return;
+    object->RequestDestroy();
+}
+
+}  // namespace Orvane::Platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Orvane::Platform {
+
+// Identity of an object: a slot in the process-wide object table plus the slot's generation when the object took it.
+// A handle outlives its object safely: once the object is gone the slot's generation moves on and the handle no longer
+// resolves.
+struct ObjectHandle {
+    uint32_t index = 0;  // 0 is never a live slot
+    uint32_t generation = 0;
+    constexpr bool operator==(const ObjectHandle&) const = default;
+};
+
+class Object;
+
+namespace ObjectTable {
+ObjectHandle Acquire(Object* object);
+void Release(ObjectHandle handle);
+Object* Resolve(ObjectHandle handle);
+bool IsAlive(ObjectHandle handle);
+size_t LiveCount();
+}  // namespace ObjectTable
+
+// Base of every scene object and component. Copying an object gives the copy an identity of its own.
+class Object {
+public:
+    Object() : _handle(ObjectTable::Acquire(this)) {}
+    Object(const Object& other) : _handle(ObjectTable::Acquire(this)), _destroyRequested(false) { (void)other; }
+    Object& operator=(const Object&) { return *this; }
+    virtual ~Object() { ObjectTable::Release(_handle); }
+
+    ObjectHandle handle() const { return _handle; }
+    // True once Destroy has been asked for; the object stays live until the end of the frame.
+    bool IsDestroyRequested() const { return _destroyRequested; }
+
+    // Deferred destruction of a GameObject (with its components and children) or a single component.
+    static void Destroy(Object* object);
+
+protected:
+    friend class Scene;
+    virtual void RequestDestroy() = 0;
+    ObjectHandle _handle;
+    bool _destroyRequested = false;
+};
+
+// True when `object` is set and has not been destroyed yet.
+inline bool IsLive(const Object* object) { return object != nullptr && ObjectTable::IsAlive(object->handle()); }
+
+}  // namespace Orvane::Platform
