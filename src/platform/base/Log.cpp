@@ -12,9 +12,10 @@ struct LoggerState {
     std::vector<LogCapture*> captures;
 };
 
+// Never destroyed, so destructors of other statics can still log at exit.
 LoggerState& State() {
-    static LoggerState state;
-    return state;
+    static LoggerState* const state = new LoggerState;
+    return *state;
 }
 
 const char* LevelName(LogLevel level) {

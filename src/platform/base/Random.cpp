@@ -1,5 +1,7 @@
 #include "platform/base/Random.h"
 
+#include <cmath>
+
 namespace Orvane::Platform {
 
 namespace {
@@ -58,7 +60,8 @@ float Random::Value() {
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
-    return minInclusive + (maxInclusive - minInclusive) * Value();
+    // std::lerp is exact at both ends, so the result never leaves the range through rounding.
+    return std::lerp(minInclusive, maxInclusive, Value());
 }
 
 }  // namespace Orvane::Platform

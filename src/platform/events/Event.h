@@ -1,19 +1,21 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
+
+#include "platform/scene/Ref.h"
 
 namespace Orvane::Platform {
 
 using ListenerId = uint64_t;
 
 // Multicast event. Raising iterates a snapshot: listeners added or removed while raising take effect next time.
-// Copying an event copies its listeners (a cloned component keeps the listeners authored on its template).
+// Copying an event copies its listeners (a cloned component keeps the listeners authored on its template); a method
+// listener on a scene object follows Instantiate's remapping like any Ref, and is skipped once its object is gone.
 template <class... Args>
 class Event {
 public:
@@ -28,22 +30,23 @@ public:
     Event(Event&&) noexcept = default;
     Event& operator=(Event&&) noexcept = default;
 
-    ListenerId Add(Handler handler) { return Insert(nullptr, {}, std::move(handler)); }
+    ListenerId Add(Handler handler) { return Insert(std::move(handler)); }
 
-    // A method listener; it can be removed later by the same instance and method.
-    template <class T>
-    ListenerId Add(T* instance, void (T::*method)(Args...)) {
-        return Insert(instance, KeyOf(method), [instance, method](Args... args) { (instance->*method)(args...); });
+    // A method listener; it can be removed later by the same instance and method. `method` may be inherited.
+    template <class T, class Owner>
+    ListenerId Add(T* instance, void (Owner::*method)(Args...)) {
+        static_assert(std::is_base_of_v<Owner, T>, "the method must belong to the instance's class");
+        return Insert(MethodBinding<T, Owner>{instance, method});
     }
 
     bool Remove(ListenerId id) {
         return RemoveWhere([id](const Listener& listener) { return listener.id == id; });
     }
-    template <class T>
-    bool Remove(T* instance, void (T::*method)(Args...)) {
-        const MethodKey key = KeyOf(method);
+    template <class T, class Owner>
+    bool Remove(T* instance, void (Owner::*method)(Args...)) {
         return RemoveWhere([&](const Listener& listener) {
-            return listener.instance == instance && listener.method == key;
+            const auto* binding = listener.handler.template target<MethodBinding<T, Owner>>();
+            return binding != nullptr && binding->method == method && binding->Instance() == instance;
         });
     }
     void RemoveAll() { _listeners.reset(); }
@@ -58,21 +61,27 @@ public:
     void operator()(Args... args) const { Raise(args...); }
 
 private:
-    using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;
-    struct Listener {
-        ListenerId id;
-        const void* instance;
-        MethodKey method;
-        Handler handler;
+    // Objects are held weakly: a destroyed listener is skipped instead of called, and a copy made by Instantiate
+    // points at the copied object.
+    template <class T, class Owner>
+    struct MethodBinding {
+        using Holder = std::conditional_t<std::is_base_of_v<Object, T>, Ref<T>, T*>;
+        Holder instance;
+        void (Owner::*method)(Args...);
+
+        T* Instance() const {
+            if constexpr (std::is_base_of_v<Object, T>) return instance.Get();
+            else return instance;
+        }
+        void operator()(Args... args) const {
+            if (T* target = Instance()) (target->*method)(args...);
+        }
     };
 
-    template <class Method>
-    static MethodKey KeyOf(Method method) {
-        static_assert(sizeof(Method) <= sizeof(MethodKey), "member function pointer larger than expected");
-        MethodKey key{};
-        std::memcpy(key.data(), &method, sizeof(Method));
-        return key;
-    }
+    struct Listener {
+        ListenerId id;
+        Handler handler;
+    };
 
     std::vector<Listener>& Writable() {
         // Copy on write: a raise in progress keeps its own snapshot.
@@ -81,9 +90,9 @@ private:
         return *_listeners;
     }
 
-    ListenerId Insert(const void* instance, MethodKey method, Handler handler) {
+    ListenerId Insert(Handler handler) {
         const ListenerId id = ++_nextId;
-        Writable().push_back({id, instance, method, std::move(handler)});
+        Writable().push_back({id, std::move(handler)});
         return id;
     }
 

@@ -23,22 +23,29 @@ Quaternion Quaternion::normalized() const {
 }
 
 Vector3 Quaternion::eulerAngles() const {
-    // Inverse of Euler(): R = Ry * Rx * Rz.
+    // Inverse of Euler(): R = Ry * Rx * Rz, read from the rotation matrix elements m.. below.
     const Quaternion q = normalized();
+    const float m02 = 2.0f * (q.x * q.z + q.w * q.y), m22 = 1.0f - 2.0f * (q.x * q.x + q.y * q.y);
+    const float m10 = 2.0f * (q.x * q.y + q.w * q.z), m11 = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
     const float sinX = 2.0f * (q.w * q.x - q.y * q.z);
-    float ex, ey, ez;
-    if (std::fabs(sinX) > 0.9999f) {
-        ex = std::copysign(90.0f, sinX);
-        ey = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)) * Mathf::Rad2Deg;
-        ez = 0;
+    // The pitch from its sine and cosine together stays accurate near +-90 degrees, where asin does not.
+    const float cosX = std::sqrt(m10 * m10 + m11 * m11);
+    float ex = std::atan2(sinX, cosX) * Mathf::Rad2Deg, ey, ez;
+    if (cosX > 1e-5f) {
+        ey = std::atan2(m02, m22) * Mathf::Rad2Deg;
+        ez = std::atan2(m10, m11) * Mathf::Rad2Deg;
     } else {
-        ex = std::asin(sinX) * Mathf::Rad2Deg;
-        ey = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) * Mathf::Rad2Deg;
-        ez = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) * Mathf::Rad2Deg;
+        // Gimbal lock: yaw and roll turn about the same axis; all of it goes to the yaw.
+        const float m00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z), m20 = 2.0f * (q.x * q.z - q.w * q.y);
+        ex = std::copysign(90.0f, sinX);
+        ey = std::atan2(-m20, m00) * Mathf::Rad2Deg;
+        ez = 0;
     }
+    // Into [0, 360): a tiny negative angle plus 360 rounds to 360 in float.
     auto wrap = [](float a) {
         a = std::fmod(a, 360.0f);
-        return a < 0 ? a + 360.0f : a;
+        if (a < 0) a += 360.0f;
+        return a >= 360.0f ? 0.0f : a;
     };
     return {wrap(ex), wrap(ey), wrap(ez)};
 }

@@ -1,5 +1,6 @@
 #include "platform/scene/Component.h"
 
+#include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -9,6 +10,10 @@ Component::Component(const Component& other)
     : Object(other), _clone(other._clone), _frameHooks(other._frameHooks), _enabled(other._enabled) {}
 
 Transform* Component::transform() const { return _gameObject != nullptr ? _gameObject->transform() : nullptr; }
+
+bool Component::IsDestroyRequested() const {
+    return _destroyRequested || (_gameObject != nullptr && _gameObject->IsDestroyRequested());
+}
 
 bool Component::isActiveAndEnabled() const {
     return _enabled && _awoken && _gameObject != nullptr && _gameObject->activeInHierarchy();
@@ -25,8 +30,15 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::RequestDestroy() {
     Scene* scene = _gameObject != nullptr ? _gameObject->scene() : nullptr;
-    if (scene == nullptr || _gameObject->transform() == this) return;  // a Transform goes with its object only
-    _destroyRequested = true;
+    if (scene == nullptr) {
+        Log::Warning("scene", "Destroy ignored for a component of a template: templates belong to their owner");
+        return;
+    }
+    if (_gameObject->transform() == this) {
+        Log::Warning("scene", "Destroy ignored for the Transform of '" + _gameObject->name() +
+                                  "': destroy its GameObject instead");
+        return;
+    }
     scene->QueueDestroy(*this);
 }
 

@@ -11,6 +11,12 @@ namespace Orvane::Platform {
 class GameObject;
 class Transform;
 class Scene;
+class Collider;
+struct Collision;
+namespace Detail {
+template <class T>
+struct FrameHookTraits;
+}
 
 // The per-frame hooks a component type overrides; only those are dispatched to it.
 enum FrameHook : uint8_t { kHookNone = 0, kHookFixedUpdate = 1, kHookUpdate = 2, kHookLateUpdate = 4 };
@@ -25,6 +31,8 @@ public:
 
     GameObject* gameObject() const { return _gameObject; }
     Transform* transform() const;
+
+    bool IsDestroyRequested() const override;
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -44,6 +52,8 @@ public:
 protected:
     friend class GameObject;
     friend class Scene;
+    template <class>
+    friend struct Detail::FrameHookTraits;
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -58,6 +68,13 @@ public:
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationQuit() {}
 
+    // Contact and trigger callbacks, sent by the physics world to every component of a body's object.
+    virtual void OnCollisionEnter(const Collision& collision) {}
+    virtual void OnCollisionStay(const Collision& collision) {}
+    virtual void OnCollisionExit(const Collision& collision) {}
+    virtual void OnTriggerEnter(Collider& other) {}
+    virtual void OnTriggerExit(Collider& other) {}
+
 private:
     void RequestDestroy() override;
 
@@ -69,7 +86,9 @@ private:
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
+    bool _startQueued = false;   // waits in the scene's list of first starts
     bool _enableCalled = false;  // OnEnable ran and OnDisable has not yet
+    uint32_t _sceneOrder = 0;    // position in scene order at the last rebuild of the dispatch lists
 };
 
 }  // namespace Orvane::Platform

@@ -60,6 +60,12 @@ void GameObject::SetActive(bool active) {
     else _scene->RunDeactivation(*this);
 }
 
+bool GameObject::IsDestroyRequested() const {
+    for (const GameObject* node = this; node != nullptr; node = node->_parent)
+        if (node->_destroyRequested) return true;
+    return false;
+}
+
 void GameObject::RequestDestroy() {
     if (_scene == nullptr) {
         Log::Warning("scene", "Destroy ignored for template '" + _name + "': templates belong to their owner");

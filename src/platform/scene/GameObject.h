@@ -15,7 +15,8 @@ class Scene;
 
 // A named node of the scene with an ordered list of components (its Transform first) and ordered children.
 // Objects created while a scene is active belong to it; templates (CreateTemplate) belong to no scene, run no
-// lifecycle and serve only as originals for Instantiate.
+// lifecycle and serve only as originals for Instantiate. Queries on a template ignore its active flags, since a
+// template is usually kept inactive.
 class GameObject final : public Object {
 public:
     // A new root object in the active scene, or a child of `parent` (in the parent's scene or template).
@@ -41,6 +42,7 @@ public:
     GameObject* parent() const { return _parent; }
     Scene* scene() const { return _scene; }
     bool IsTemplate() const { return _scene == nullptr; }
+    bool IsDestroyRequested() const override;
     // Grows every time the object stops being active in the hierarchy; timers started before a change are stale.
     uint32_t deactivationCount() const { return _deactivationCount; }
 
@@ -66,7 +68,7 @@ public:
     // Depth-first, this object first. Inactive objects are skipped unless asked for.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !_activeInHierarchy) return nullptr;
+        if (!includeInactive && !CountsAsActive()) return nullptr;
         if (T* found = GetComponent<T>()) return found;
         for (const auto& child : _children)
             if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
@@ -82,7 +84,7 @@ public:
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const {
         for (const GameObject* node = this; node != nullptr; node = node->_parent) {
-            if (!includeInactive && !node->_activeInHierarchy && !node->IsTemplate()) continue;
+            if (!includeInactive && !node->CountsAsActive()) continue;
             if (T* found = node->GetComponent<T>()) return found;
         }
         return nullptr;
@@ -95,10 +97,11 @@ private:
 
     GameObject(std::string name, Scene* scene);
     void RequestDestroy() override;
+    bool CountsAsActive() const { return _activeInHierarchy || IsTemplate(); }
 
     template <class T>
     void CollectInChildren(std::vector<T*>& result, bool includeInactive) const {
-        if (!includeInactive && !_activeInHierarchy) return;
+        if (!includeInactive && !CountsAsActive()) return;
         for (const auto& component : _components)
             if (auto* typed = dynamic_cast<T*>(component.get())) result.push_back(typed);
         for (const auto& child : _children) child->CollectInChildren(result, includeInactive);
@@ -119,21 +122,22 @@ private:
 };
 
 namespace Detail {
+// The per-frame hooks T overrides. As a friend of Component this sees the base hooks; a hook that T (or a class
+// between) redeclares private or protected is out of its reach, which shows just as well that T overrides it. Works
+// for final classes too.
 template <class T>
-uint8_t FrameHooksOf() {
-    uint8_t hooks = kHookNone;
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= kHookFixedUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kHookUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kHookLateUpdate;
-    return hooks;
-}
-
-// Exposes the protected hooks to FrameHooksOf without making them public.
-template <class T>
-struct HookProbe : T {
-    using T::FixedUpdate;
-    using T::LateUpdate;
-    using T::Update;
+struct FrameHookTraits {
+    using BaseHook = void (Component::*)();
+    static constexpr uint8_t hooks = [] {
+        uint8_t found = kHookNone;
+        if constexpr (!requires { &T::FixedUpdate; }) found |= kHookFixedUpdate;
+        else if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), BaseHook>) found |= kHookFixedUpdate;
+        if constexpr (!requires { &T::Update; }) found |= kHookUpdate;
+        else if constexpr (!std::is_same_v<decltype(&T::Update), BaseHook>) found |= kHookUpdate;
+        if constexpr (!requires { &T::LateUpdate; }) found |= kHookLateUpdate;
+        else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), BaseHook>) found |= kHookLateUpdate;
+        return found;
+    }();
 };
 }  // namespace Detail
 
@@ -146,7 +150,7 @@ T* GameObject::AddComponent(Args&&... args) {
     base._clone = [](const Component& original) -> std::unique_ptr<Component> {
         return std::make_unique<T>(static_cast<const T&>(original));
     };
-    base._frameHooks = Detail::FrameHooksOf<Detail::HookProbe<T>>();
+    base._frameHooks = Detail::FrameHookTraits<T>::hooks;
     return static_cast<T*>(Attach(std::move(component)));
 }
 

@@ -16,9 +16,10 @@ struct Table {
     size_t live = 0;
 };
 
+// Never destroyed: objects held by other statics may be released during static destruction, in any order.
 Table& TheTable() {
-    static Table table;
-    return table;
+    static Table* const table = new Table;
+    return *table;
 }
 }  // namespace
 
@@ -64,7 +65,7 @@ size_t LiveCount() { return TheTable().live; }
 }  // namespace ObjectTable
 
 void Object::Destroy(Object* object) {
-    if (!IsLive(object) || object->_destroyRequested) return;
+    if (!IsLive(object) || object->IsDestroyRequested()) return;
     object->RequestDestroy();
 }
 

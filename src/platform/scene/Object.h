@@ -33,20 +33,24 @@ public:
     virtual ~Object() { ObjectTable::Release(_handle); }
 
     ObjectHandle handle() const { return _handle; }
-    // True once Destroy has been asked for; the object stays live until the end of the frame.
-    bool IsDestroyRequested() const { return _destroyRequested; }
+    // True once Destroy has been asked for this object or for a GameObject it belongs to; the object stays live until
+    // the end of the frame.
+    virtual bool IsDestroyRequested() const { return _destroyRequested; }
 
     // Deferred destruction of a GameObject (with its components and children) or a single component.
     static void Destroy(Object* object);
 
 protected:
     friend class Scene;
+    // Called once per object by Destroy; queues the object with its scene.
     virtual void RequestDestroy() = 0;
     ObjectHandle _handle;
     bool _destroyRequested = false;
 };
 
-// True when `object` is set and has not been destroyed yet.
+// True when `object` is set and has not been destroyed yet. The pointer must still point at the object's memory, so
+// this answers for a pointer just handed over; whether an object kept from an earlier frame still exists is what a
+// Ref answers.
 inline bool IsLive(const Object* object) { return object != nullptr && ObjectTable::IsAlive(object->handle()); }
 
 }  // namespace Orvane::Platform

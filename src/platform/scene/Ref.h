@@ -8,16 +8,21 @@
 namespace Orvane::Platform {
 
 // Weak reference to a scene object or component. It reads as empty once its object has been destroyed.
-// References copied while a hierarchy is being instantiated are remapped to the copy when they point inside it.
+// References made while a hierarchy is being instantiated (copied, converted or assigned) are remapped to the copy when
+// they point inside it.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* pointer) { Assign(pointer); }
+    Ref(T* pointer) {
+        Assign(pointer);
+        TrackCopy();
+    }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) {
         Assign(other.Get());
+        TrackCopy();
     }
     Ref(const Ref& other) : _pointer(other._pointer), _handle(other._handle) { TrackCopy(); }
     Ref& operator=(const Ref& other) {
@@ -59,6 +64,7 @@ private:
     }
 
     void TrackCopy() {
+        if (_handle.index == 0) return;
         if (CloneContext* context = CloneContext::Current()) context->Track(this, &Ref::Remap);
     }
 

@@ -9,6 +9,10 @@ namespace Orvane::Platform {
 namespace {
 Scene* activeScene = nullptr;
 
+// Start hooks may create components that are due in the same pass; a few rounds settle every realistic cascade
+// without letting a Start that spawns its own kind loop forever.
+constexpr int START_ROUNDS = 8;
+
 template <class Visit>
 void DepthFirst(GameObject& node, const Visit& visit) {
     visit(node);
@@ -22,21 +26,32 @@ void ChildrenFirst(GameObject& node, const Visit& visit) {
     visit(node);
 }
 
-void SetActiveFlags(GameObject& node, bool parentActive, std::vector<GameObject*>& changed);
+void SetActiveFlags(GameObject& node, bool parentActive, std::vector<GameObject*>& changed) {
+    const bool active = parentActive && node.activeSelf();
+    if (active != node.activeInHierarchy()) changed.push_back(&node);
+    for (const auto& child : node.children()) SetActiveFlags(*child, active, changed);
+}
+
+bool ParentActive(const GameObject& node) { return node.parent() == nullptr || node.parent()->activeInHierarchy(); }
 }  // namespace
 
-Scene::Scene() : _previousActive(activeScene) { activeScene = this; }
+Scene::Scene() { activeScene = this; }
 
 Scene::~Scene() {
+    // Hooks that run during teardown see this scene; afterwards another scene stays active only if it already was.
+    Scene* const activeBefore = activeScene;
     MakeActive();
     _tearingDown = true;
-    for (auto& root : _roots) RunDestroyHooks(*root);
-    _roots.clear();
+    std::vector<GameObject*> roots;
+    for (const auto& root : _roots) roots.push_back(root.get());
+    RunDestructionHooks(roots);
+    // Moved out first: destructors that look at the scene find it empty rather than half cleared.
+    std::vector<std::unique_ptr<GameObject>> owned = std::move(_roots);
+    owned.clear();
     _pendingStarts.clear();
     _systemOrder.clear();
     _systems.clear();
-    activeScene = _previousActive != this ? _previousActive : nullptr;
-    if (activeScene != nullptr && activeScene->_tearingDown) activeScene = nullptr;
+    activeScene = activeBefore != this ? activeBefore : nullptr;
 }
 
 Scene* Scene::Active() { return activeScene; }
@@ -45,21 +60,25 @@ void Scene::MakeActive() { activeScene = this; }
 void Scene::OnComponentAttached(Component& component) {
     MarkStructureChanged();
     GameObject* owner = component.gameObject();
-    if (_tearingDown || owner == nullptr || !owner->activeInHierarchy()) return;
+    if (owner == nullptr || !owner->activeInHierarchy()) return;
     RunAwake(component);
     if (component._enabled && owner->activeInHierarchy()) RunEnable(component);
 }
 
 void Scene::RunAwake(Component& component) {
-    if (component._awoken) return;
+    // Nothing comes to life in a scene that is going away.
+    if (component._awoken || _tearingDown) return;
     component._awoken = true;
-    _pendingStarts.emplace_back(&component);
     component.Awake();
 }
 
 void Scene::RunEnable(Component& component) {
-    if (component._enableCalled || !component._awoken) return;
+    if (component._enableCalled || !component._awoken || _tearingDown) return;
     component._enableCalled = true;
+    if (!component._started && !component._startQueued) {
+        component._startQueued = true;
+        _pendingStarts.emplace_back(&component);
+    }
     component.OnEnable();
 }
 
@@ -69,18 +88,11 @@ void Scene::RunDisable(Component& component) {
     component.OnDisable();
 }
 
-namespace {
-void SetActiveFlags(GameObject& node, bool parentActive, std::vector<GameObject*>& changed) {
-    const bool active = parentActive && node.activeSelf();
-    if (active != node.activeInHierarchy()) changed.push_back(&node);
-    for (const auto& child : node.children()) SetActiveFlags(*child, active, changed);
-}
-}  // namespace
-
 void Scene::RunActivation(GameObject& root) {
     std::vector<GameObject*> changed;
-    SetActiveFlags(root, root.parent() == nullptr || root.parent()->activeInHierarchy(), changed);
+    SetActiveFlags(root, ParentActive(root), changed);
     for (GameObject* node : changed) node->_activeInHierarchy = true;
+    // Hooks may destroy, deactivate or move any of these; each node is checked again when its turn comes.
     std::vector<Ref<GameObject>> order(changed.begin(), changed.end());
     for (const Ref<GameObject>& nodeRef : order) {
         GameObject* node = nodeRef.Get();
@@ -95,7 +107,7 @@ void Scene::RunActivation(GameObject& root) {
 
 void Scene::RunDeactivation(GameObject& root) {
     std::vector<GameObject*> changed;
-    SetActiveFlags(root, root.parent() == nullptr || root.parent()->activeInHierarchy(), changed);
+    SetActiveFlags(root, ParentActive(root), changed);
     for (GameObject* node : changed) {
         node->_activeInHierarchy = false;
         ++node->_deactivationCount;
@@ -103,25 +115,22 @@ void Scene::RunDeactivation(GameObject& root) {
     std::vector<Ref<GameObject>> order(changed.begin(), changed.end());
     for (const Ref<GameObject>& nodeRef : order) {
         GameObject* node = nodeRef.Get();
+        // A hook may have activated it again meanwhile; it keeps its enabled components then.
         if (node == nullptr) continue;
-        for (size_t i = 0; i < node->_components.size(); ++i) RunDisable(*node->_components[i]);
+        for (size_t i = 0; i < node->_components.size() && !node->activeInHierarchy(); ++i)
+            RunDisable(*node->_components[i]);
     }
 }
 
 void Scene::RefreshTemplateFlags(GameObject& object) {
     std::vector<GameObject*> changed;
-    SetActiveFlags(object, object.parent() == nullptr || object.parent()->activeInHierarchy(), changed);
+    SetActiveFlags(object, ParentActive(object), changed);
     for (GameObject* node : changed) node->_activeInHierarchy = !node->_activeInHierarchy;
 }
 
 void Scene::QueueDestroy(Object& object) {
     if (_tearingDown) return;
-    if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
-        DepthFirst(*gameObject, [](GameObject& node) {
-            node._destroyRequested = true;
-            for (auto& component : node._components) component->_destroyRequested = true;
-        });
-    }
+    object._destroyRequested = true;
     _pendingDestroys.push_back(object.handle());
 }
 
@@ -138,22 +147,30 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {
     return owned;
 }
 
-void Scene::RunDestroyHooks(GameObject& object) {
-    // Disable first (parents first, as deactivation does), then destruction hooks children first.
-    DepthFirst(object, [this](GameObject& node) {
-        if (!node.activeInHierarchy()) return;
-        for (size_t i = 0; i < node._components.size(); ++i) RunDisable(*node._components[i]);
-    });
-    ChildrenFirst(object, [](GameObject& node) {
-        for (size_t i = 0; i < node._components.size(); ++i) {
-            Component& component = *node._components[i];
-            if (component._awoken) component.OnDestroy();
-        }
-    });
+void Scene::RunDestructionHooks(const std::vector<GameObject*>& roots) {
+    // The components are listed before any hook runs, so hooks that add, move or reactivate objects can neither make
+    // a component miss its hooks nor run them twice. Disabling goes parents first, as deactivation does; destruction
+    // hooks go children first.
+    std::vector<Ref<Component>> disableOrder;
+    std::vector<Ref<Component>> destroyOrder;
+    for (GameObject* root : roots) {
+        DepthFirst(*root, [&](GameObject& node) {
+            for (const auto& component : node._components) disableOrder.emplace_back(component.get());
+        });
+        ChildrenFirst(*root, [&](GameObject& node) {
+            for (const auto& component : node._components) destroyOrder.emplace_back(component.get());
+        });
+    }
+    for (const Ref<Component>& ref : disableOrder)
+        if (Component* component = ref.Get()) RunDisable(*component);
+    for (const Ref<Component>& ref : destroyOrder) {
+        Component* component = ref.Get();
+        if (component != nullptr && component->_awoken) component->OnDestroy();
+    }
 }
 
 void Scene::DestroyGameObjectNow(GameObject& object) {
-    RunDestroyHooks(object);
+    RunDestructionHooks({&object});
     std::unique_ptr<GameObject> owned = Detach(object);
     MarkStructureChanged();
     owned.reset();
@@ -173,7 +190,9 @@ void Scene::DestroyComponentNow(Component& component) {
 }
 
 void Scene::ProcessDestroys() {
-    // Destruction hooks may ask for more destruction; keep going until nothing is pending.
+    // Destruction hooks may ask for more destruction; keep going until nothing is pending. A handle that no longer
+    // resolves went with an object destroyed earlier in the batch (a component with its object, a child with its
+    // parent).
     while (!_pendingDestroys.empty()) {
         std::vector<ObjectHandle> batch;
         batch.swap(_pendingDestroys);
@@ -187,55 +206,71 @@ void Scene::ProcessDestroys() {
 }
 
 void Scene::RunPendingStarts() {
-    // Start hooks may create components that are due in the same pass; a few rounds settle every realistic cascade.
-    for (int round = 0; round < 8 && !_pendingStarts.empty(); ++round) {
+    for (int round = 0; round < START_ROUNDS && !_pendingStarts.empty(); ++round) {
+        // The rebuild numbers every component in scene order.
+        if (_structureDirty) RebuildDispatchLists();
         std::vector<Ref<Component>> batch;
         batch.swap(_pendingStarts);
-        std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-            const int orderA = a ? a->ExecutionOrder() : 0, orderB = b ? b->ExecutionOrder() : 0;
-            return orderA < orderB;
-        });
-        bool startedAny = false;
-        std::vector<Ref<Component>> waiting;
+        std::vector<Component*> due;
+        due.reserve(batch.size());
         for (const Ref<Component>& ref : batch) {
             Component* component = ref.Get();
-            if (component == nullptr || component->_started) continue;
-            if (!component->isActiveAndEnabled()) {
-                waiting.push_back(ref);
-                continue;
-            }
+            if (component == nullptr) continue;
+            component->_startQueued = false;
+            // One that was disabled or deactivated meanwhile is queued again by its next OnEnable.
+            if (!component->_started && component->isActiveAndEnabled()) due.push_back(component);
+        }
+        std::stable_sort(due.begin(), due.end(), [](const Component* a, const Component* b) {
+            const int orderA = a->ExecutionOrder(), orderB = b->ExecutionOrder();
+            return orderA != orderB ? orderA < orderB : a->_sceneOrder < b->_sceneOrder;
+        });
+        // Nothing is freed before the frame ends, so the pointers stay valid; an earlier Start may still have
+        // disabled or deactivated a later component.
+        for (Component* component : due) {
+            if (component->_started || !component->isActiveAndEnabled()) continue;
             component->_started = true;
-            startedAny = true;
             component->Start();
         }
-        _pendingStarts.insert(_pendingStarts.begin(), waiting.begin(), waiting.end());
-        if (!startedAny) break;
     }
 }
 
 void Scene::RebuildDispatchLists() {
-    struct Entry {
-        int order;
-        Component* component;
+    // A stable bucket sort: a scene has only a handful of distinct execution orders, and components reach their
+    // bucket in scene order. The buckets keep their storage from one rebuild to the next.
+    for (OrderBucket& bucket : _orderBuckets)
+        for (auto& members : bucket.lists) members.clear();
+    OrderBucket* last = nullptr;
+    auto bucketFor = [&](int order) -> OrderBucket& {
+        if (last != nullptr && last->order == order) return *last;
+        auto it = std::find_if(_orderBuckets.begin(), _orderBuckets.end(),
+                               [order](const OrderBucket& bucket) { return bucket.order == order; });
+        if (it == _orderBuckets.end()) {
+            _orderBuckets.push_back({order, {}});
+            it = _orderBuckets.end() - 1;
+        }
+        last = &*it;
+        return *last;
     };
-    std::vector<Entry> entries[3];
+    uint32_t sceneOrder = 0;
     for (auto& root : _roots) {
         DepthFirst(*root, [&](GameObject& node) {
             for (auto& component : node._components) {
+                component->_sceneOrder = sceneOrder++;
                 const uint8_t hooks = component->_frameHooks;
                 if (hooks == kHookNone) continue;
-                const int order = component->ExecutionOrder();
-                if (hooks & kHookFixedUpdate) entries[0].push_back({order, component.get()});
-                if (hooks & kHookUpdate) entries[1].push_back({order, component.get()});
-                if (hooks & kHookLateUpdate) entries[2].push_back({order, component.get()});
+                OrderBucket& bucket = bucketFor(component->ExecutionOrder());
+                if (hooks & kHookFixedUpdate) bucket.lists[0].push_back(component.get());
+                if (hooks & kHookUpdate) bucket.lists[1].push_back(component.get());
+                if (hooks & kHookLateUpdate) bucket.lists[2].push_back(component.get());
             }
         });
     }
+    std::sort(_orderBuckets.begin(), _orderBuckets.end(),
+              [](const OrderBucket& a, const OrderBucket& b) { return a.order < b.order; });
     for (int i = 0; i < 3; ++i) {
-        std::stable_sort(entries[i].begin(), entries[i].end(),
-                         [](const Entry& a, const Entry& b) { return a.order < b.order; });
         _dispatch[i].clear();
-        for (const Entry& entry : entries[i]) _dispatch[i].push_back(entry.component);
+        for (const OrderBucket& bucket : _orderBuckets)
+            _dispatch[i].insert(_dispatch[i].end(), bucket.lists[i].begin(), bucket.lists[i].end());
     }
     _structureDirty = false;
 }
@@ -256,7 +291,13 @@ void Scene::Dispatch(FrameHook hook) {
 }
 
 void Scene::TickSystems(FramePhase phase) {
+    if (_systemOrderDirty) {
+        std::stable_sort(_systemOrder.begin(), _systemOrder.end(),
+                         [](const SceneSystem* a, const SceneSystem* b) { return a->Priority() < b->Priority(); });
+        _systemOrderDirty = false;
+    }
     const uint32_t bit = PhaseBit(phase);
+    // By index: a system created during a tick is appended and sorted in before the next phase.
     for (size_t i = 0; i < _systemOrder.size(); ++i) {
         SceneSystem* system = _systemOrder[i];
         if (system->Phases() & bit) system->Tick(phase);
@@ -282,7 +323,6 @@ void Scene::Step(float realDelta) {
     TickSystems(FramePhase::Render);
     TickSystems(FramePhase::EndOfFrame);
     ProcessDestroys();
-    _clock.EndFrame();
 }
 
 void Scene::SendApplicationPause(bool paused) {
@@ -352,16 +392,18 @@ GameObject* Scene::InstantiateCopy(const GameObject& original, Transform* parent
     if (parentObject != nullptr) parentObject->_children.push_back(std::move(copy));
     else scene->_roots.push_back(std::move(copy));
 
+    // A copy at the root stands where its original stands in the world, whatever the original's parent was.
     Transform* transform = raw->transform();
     if (worldPlacement) transform->SetPositionAndRotation(worldPlacement->first, worldPlacement->second);
-    else if (worldPositionStays) transform->SetPositionAndRotation(originalWorldPosition, originalWorldRotation);
+    else if (worldPositionStays || parentObject == nullptr)
+        transform->SetPositionAndRotation(originalWorldPosition, originalWorldRotation);
 
     if (scene == nullptr) {
         Scene::RefreshTemplateFlags(*raw);
         return raw;
     }
     scene->MarkStructureChanged();
-    if (raw->activeSelf() && (parentObject == nullptr || parentObject->activeInHierarchy())) scene->RunActivation(*raw);
+    if (raw->activeSelf() && ParentActive(*raw)) scene->RunActivation(*raw);
     return raw;
 }
 

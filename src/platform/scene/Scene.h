@@ -18,7 +18,9 @@ namespace Orvane::Platform {
 //
 // One frame (Step): Input systems; pending Start; FixedUpdate + FixedStep systems per accumulated 0.02 s of game
 // time; pending Start; Update; Scheduler; Animation; Tweens; LateUpdate; Render; EndOfFrame; deferred destruction.
-// Components run in execution order (lower first), then in scene order (roots in order, each depth-first).
+// Components run in execution order (lower first), then in scene order (roots in order, each depth-first); so do
+// first starts. Destroying the scene runs OnDisable on every enabled component, then OnDestroy (children first);
+// no creation hook runs while it is going away.
 class Scene {
 public:
     Scene();
@@ -27,7 +29,7 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     // The scene new objects go to and that Time and the scene queries read. The newest scene is active until another
-    // is made active or it is destroyed.
+    // is made active or it is destroyed (then none is).
     static Scene* Active();
     void MakeActive();
 
@@ -89,7 +91,7 @@ private:
     void ProcessDestroys();
     void DestroyGameObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
-    void RunDestroyHooks(GameObject& object);
+    void RunDestructionHooks(const std::vector<GameObject*>& roots);
     // Takes `object` out of its parent's children or its scene's roots and hands over its ownership.
     static std::unique_ptr<GameObject> Detach(GameObject& object);
     // Templates run no lifecycle: only the active-in-hierarchy flags follow their parents.
@@ -100,37 +102,53 @@ private:
     std::vector<Ref<Component>> _pendingStarts;
     std::vector<ObjectHandle> _pendingDestroys;
     std::vector<Component*> _dispatch[3];
+    struct OrderBucket {
+        int order;
+        std::vector<Component*> lists[3];
+    };
+    std::vector<OrderBucket> _orderBuckets;
     bool _structureDirty = true;
     bool _tearingDown = false;
-    Scene* _previousActive = nullptr;
+    bool _systemOrderDirty = false;
 
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> _systems;
     std::vector<SceneSystem*> _systemOrder;
 };
 
 // Deep copy of `original` (any hierarchy: a template or a scene object). References that point inside the copied
-// hierarchy are remapped to the copy. The copy goes under `parent` (or to the root of the active scene); it keeps its
-// local placement, or its world placement when `worldPositionStays`. Creation hooks have run when this returns.
+// hierarchy are remapped to the copy. The copy goes under `parent` and keeps its local placement, or its world
+// placement when `worldPositionStays`; without a parent it goes to the root of the active scene at the original's
+// world position and rotation. Creation hooks have run when this returns (if the copy is active).
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr, bool worldPositionStays = false,
                         std::optional<std::pair<Vector3, Quaternion>> worldPlacement = std::nullopt);
 inline GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
                                Transform* parent = nullptr) {
     return Instantiate(original, parent, false, std::make_pair(position, rotation));
 }
-// The copy's component that corresponds to `original` (a component of the hierarchy being copied).
+namespace Detail {
+// The component of `copy` that sits where `original` sits on the object `copy` was copied from.
+template <class T>
+T* Counterpart(const T& original, const GameObject* copy) {
+    if (copy == nullptr) return nullptr;
+    const auto& originals = original.gameObject()->components();
+    for (size_t i = 0; i < originals.size() && i < copy->components().size(); ++i)
+        if (originals[i].get() == &original) return static_cast<T*>(copy->components()[i].get());
+    return nullptr;
+}
+}  // namespace Detail
+
+// Copies the object that holds `original` (with its children) and returns the copy's counterpart of `original`.
 template <class T>
 T* Instantiate(const T& original, Transform* parent = nullptr, bool worldPositionStays = false) {
     const GameObject* source = original.gameObject();
     if (source == nullptr) return nullptr;
-    GameObject* copy = Instantiate(*source, parent, worldPositionStays);
-    return copy != nullptr ? copy->GetComponent<T>() : nullptr;
+    return Detail::Counterpart(original, Instantiate(*source, parent, worldPositionStays));
 }
 template <class T>
 T* Instantiate(const T& original, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) {
     const GameObject* source = original.gameObject();
     if (source == nullptr) return nullptr;
-    GameObject* copy = Instantiate(*source, position, rotation, parent);
-    return copy != nullptr ? copy->GetComponent<T>() : nullptr;
+    return Detail::Counterpart(original, Instantiate(*source, position, rotation, parent));
 }
 
 template <class S>
@@ -140,8 +158,7 @@ S& Scene::System() {
     S& result = *system;
     _systems.emplace(std::type_index(typeid(S)), std::move(system));
     _systemOrder.push_back(&result);
-    std::stable_sort(_systemOrder.begin(), _systemOrder.end(),
-                     [](const SceneSystem* a, const SceneSystem* b) { return a->Priority() < b->Priority(); });
+    _systemOrderDirty = true;
     return result;
 }
 

@@ -79,11 +79,21 @@ Transform* Transform::root() const {
     return const_cast<Transform*>(node);
 }
 
-Transform* Transform::Find(std::string_view childName) const {
-    GameObject* owner = gameObject();
-    if (owner == nullptr) return nullptr;
-    for (const auto& child : owner->children())
-        if (child->name() == childName) return child->transform();
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* node = this;
+    while (node != nullptr) {
+        const size_t slash = path.find('/');
+        const std::string_view childName = path.substr(0, slash);
+        const Transform* found = nullptr;
+        for (const auto& child : node->gameObject()->children())
+            if (child->name() == childName) {
+                found = child->transform();
+                break;
+            }
+        if (found == nullptr || slash == std::string_view::npos) return const_cast<Transform*>(found);
+        node = found;
+        path.remove_prefix(slash + 1);
+    }
     return nullptr;
 }
 

@@ -54,7 +54,8 @@ public:
     int childCount() const;
     Transform* GetChild(int index) const;
     Transform* root() const;
-    Transform* Find(std::string_view childName) const;
+    // A descendant by a path of child names separated by '/' ("Arm/Hand"); each name matches the first child so named.
+    Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* ancestor) const;
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);

@@ -5,6 +5,7 @@
 namespace Orvane::Platform {
 
 void Clock::BeginFrame(float realDelta) {
+    ++_frameCount;
     _unscaledDeltaTime = std::max(realDelta, 0.0f);
     _unscaledTime += _unscaledDeltaTime;
     _deltaTime = std::min(_unscaledDeltaTime, _maximumDeltaTime) * _timeScale;

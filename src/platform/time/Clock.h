@@ -5,7 +5,8 @@
 namespace Orvane::Platform {
 
 // The clocks of one scene: game time (scaled by timeScale) and real time, the frame and fixed deltas, and the frame
-// counter. During a fixed step, deltaTime reads the fixed delta, as physics code expects.
+// counter. During a fixed step, deltaTime reads the fixed delta, as physics code expects. A frame longer than
+// maximumDeltaTime advances game time (and the fixed steps) by maximumDeltaTime only; real time is never clamped.
 class Clock {
 public:
     static constexpr float kDefaultFixedDeltaTime = 0.02f;
@@ -24,6 +25,8 @@ public:
     float fixedTime() const { return static_cast<float>(_fixedTime); }
     float maximumDeltaTime() const { return _maximumDeltaTime; }
     void SetMaximumDeltaTime(float value) { _maximumDeltaTime = value > 0 ? value : kDefaultMaximumDeltaTime; }
+    // Frames begun so far: 1 during the first frame. Work scheduled between two frames thus carries the number of the
+    // frame before, like work scheduled at its end.
     int64_t frameCount() const { return _frameCount; }
     bool inFixedStep() const { return _inFixedStep; }
 
@@ -32,7 +35,6 @@ public:
     // Takes one pending fixed step if enough game time has accumulated.
     bool TakeFixedStep();
     void EndFixedSteps() { _inFixedStep = false; }
-    void EndFrame() { ++_frameCount; }
 
 private:
     float _timeScale = 1;

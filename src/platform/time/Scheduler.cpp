@@ -2,10 +2,27 @@
 
 #include <algorithm>
 
+#include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
 namespace Orvane::Platform {
+
+namespace {
+// Float frame deltas summed in double drift a little; a wait that is due must not slip a frame because of it.
+constexpr double DUE_TOLERANCE = 1e-6;
+
+bool OwnerHolds(const Ref<Component>& owner, uint32_t deactivations) {
+    const Component* component = owner.Get();
+    if (component == nullptr) return false;
+    const GameObject* object = component->gameObject();
+    return object != nullptr && object->activeInHierarchy() && object->deactivationCount() == deactivations;
+}
+}  // namespace
+
+bool TimerHandle::IsActive() const {
+    return _state && !_state->cancelled && !_state->finished && OwnerHolds(_state->owner, _state->ownerDeactivations);
+}
 
 Scheduler* Scheduler::For(const Component& owner) {
     GameObject* object = owner.gameObject();
@@ -13,51 +30,57 @@ Scheduler* Scheduler::For(const Component& owner) {
     return scene != nullptr ? &scene->System<Scheduler>() : nullptr;
 }
 
-bool Scheduler::OwnerStillHolds(const Ref<Component>& owner, uint32_t deactivations) {
-    const Component* component = owner.Get();
-    if (component == nullptr) return false;
-    const GameObject* object = component->gameObject();
-    return object != nullptr && object->activeInHierarchy() && object->deactivationCount() == deactivations;
+std::shared_ptr<Scheduler::State> Scheduler::StateFor(Component& owner) const {
+    auto state = std::make_shared<State>();
+    GameObject* object = owner.gameObject();
+    // An inactive owner cannot hold the work: its deactivation would have cancelled it anyway.
+    if (object == nullptr || object->scene() != &scene() || !object->activeInHierarchy()) {
+        state->cancelled = true;
+        return state;
+    }
+    state->owner = &owner;
+    state->ownerDeactivations = object->deactivationCount();
+    return state;
+}
+
+bool Scheduler::IsPending(State& state) {
+    if (state.cancelled || state.finished) return false;
+    if (OwnerHolds(state.owner, state.ownerDeactivations)) return true;
+    state.cancelled = true;
+    return false;
+}
+
+size_t Scheduler::PendingCount() const {
+    const auto pending = [](const auto& entry) { return !entry.state->cancelled && !entry.state->finished; };
+    return static_cast<size_t>(std::count_if(_timers.begin(), _timers.end(), pending) +
+                               std::count_if(_routines.begin(), _routines.end(), pending) +
+                               std::count_if(_invocations.begin(), _invocations.end(),
+                                             [](const Invocation& invocation) { return !invocation.cancelled; }));
 }
 
 TimerHandle Scheduler::After(Component& owner, float delay, std::function<void()> callback, bool unscaled) {
-    auto state = std::make_shared<TimerHandle::State>();
-    GameObject* object = owner.gameObject();
-    if (object == nullptr || !object->activeInHierarchy()) {
-        // An inactive owner cannot hold a timer: it would be cancelled by the deactivation anyway.
-        state->cancelled = true;
-        return TimerHandle(state);
-    }
-    _timers.push_back({Ref<Component>(&owner), object->deactivationCount(), scene().clock().frameCount(), 0.0, delay,
-                       unscaled, std::move(callback), state});
+    std::shared_ptr<State> state = StateFor(owner);
+    if (!state->cancelled)
+        _timers.push_back({state, scene().clock().frameCount(), 0.0, delay, unscaled, std::move(callback)});
     return TimerHandle(state);
 }
 
 void Scheduler::TickTimers() {
-    std::vector<Timer> timers;
-    timers.swap(_timers);
     const Clock& clock = scene().clock();
-    std::vector<Timer> kept;
-    kept.reserve(timers.size());
-    for (Timer& timer : timers) {
-        if (timer.state->cancelled) continue;
-        if (!OwnerStillHolds(timer.owner, timer.ownerDeactivations)) {
-            timer.state->cancelled = true;
-            continue;
-        }
-        // Time counts from the frame after the one that scheduled the timer.
+    // Timers scheduled by the callbacks below are appended and wait for the next tick.
+    const size_t count = _timers.size();
+    for (size_t i = 0; i < count; ++i) {
+        Timer& timer = _timers[i];
+        if (!IsPending(*timer.state)) continue;
         if (clock.frameCount() > timer.startFrame)
             timer.elapsed += timer.unscaled ? clock.unscaledDeltaTime() : clock.deltaTime();
-        if (timer.elapsed + 1e-6 < timer.delay) {
-            kept.push_back(std::move(timer));
-            continue;
-        }
+        if (timer.elapsed + DUE_TOLERANCE < timer.delay) continue;
         timer.state->finished = true;
-        timer.callback();
+        // Moved out: the callback may schedule timers, which can move the list (and `timer` with it).
+        std::function<void()> callback = std::move(timer.callback);
+        callback();
     }
-    // Timers scheduled by callbacks above were appended to _timers meanwhile.
-    kept.insert(kept.end(), std::make_move_iterator(_timers.begin()), std::make_move_iterator(_timers.end()));
-    _timers.swap(kept);
+    std::erase_if(_timers, [](const Timer& timer) { return timer.state->cancelled || timer.state->finished; });
 }
 
 void Scheduler::InvokeRepeating(Component& owner, std::string method, float delay, float period) {
@@ -81,8 +104,8 @@ bool Scheduler::IsInvoking(const Component& owner, std::string_view method) cons
 }
 
 void Scheduler::TickInvocations() {
-    // In place, by index: a called method may add invocations (appended, not due this pass) or cancel any of them.
     const Clock& clock = scene().clock();
+    // By index: a called method may add invocations (appended, not due this pass) or cancel any of them.
     const size_t count = _invocations.size();
     for (size_t i = 0; i < count; ++i) {
         if (_invocations[i].cancelled || !_invocations[i].owner) {
@@ -90,55 +113,52 @@ void Scheduler::TickInvocations() {
             continue;
         }
         if (clock.frameCount() > _invocations[i].startFrame) _invocations[i].remaining -= clock.deltaTime();
-        if (_invocations[i].remaining > 1e-6) continue;
+        if (_invocations[i].remaining > DUE_TOLERANCE) continue;
         if (_invocations[i].period > 0) _invocations[i].remaining += _invocations[i].period;
         else _invocations[i].cancelled = true;
         Component* owner = _invocations[i].owner.Get();
         const std::string method = _invocations[i].method;
-        owner->CallMethod(method);
+        if (owner->CallMethod(method)) continue;
+        Log::Warning("scheduler", "Invoke of '" + method + "' dropped: the component has no method of that name");
+        _invocations[i].cancelled = true;
     }
     std::erase_if(_invocations, [](const Invocation& invocation) { return invocation.cancelled; });
 }
 
 TimerHandle Scheduler::StartRoutine(Component& owner, std::function<Wait()> step) {
-    auto state = std::make_shared<TimerHandle::State>();
-    GameObject* object = owner.gameObject();
-    if (object == nullptr || !object->activeInHierarchy()) {
-        state->cancelled = true;
-        return TimerHandle(state);
-    }
-    Routine routine{Ref<Component>(&owner), object->deactivationCount(), std::move(step), Wait::Done(), 0, 0, 0, state};
-    Advance(routine);
-    if (!state->finished && !state->cancelled) _routines.push_back(std::move(routine));
+    std::shared_ptr<State> state = StateFor(owner);
+    if (state->cancelled) return TimerHandle(state);
+    // Listed before its first step runs, so that step can already stop it (StopRoutines).
+    _routines.push_back({state, std::move(step), Wait::Done()});
+    Resume(_routines.size() - 1);
     return TimerHandle(state);
 }
 
 void Scheduler::StopRoutines(const Component& owner) {
     for (Routine& routine : _routines)
-        if (routine.owner == &owner) routine.state->cancelled = true;
+        if (routine.state->owner == &owner) routine.state->cancelled = true;
 }
 
-void Scheduler::Advance(Routine& routine) {
-    routine.wait = routine.step();
+void Scheduler::Resume(size_t routineIndex) {
+    // Called from a local: the step may start routines, which can move the list.
+    std::function<Wait()> step = std::move(_routines[routineIndex].step);
+    const Wait wait = step();
+    Routine& routine = _routines[routineIndex];
+    routine.step = std::move(step);
+    routine.wait = wait;
     routine.waitFrame = scene().clock().frameCount();
     routine.waitStamp = _stamp;
     routine.elapsed = 0;
-    if (routine.wait.kind == Wait::Kind::Done) routine.state->finished = true;
+    if (wait.kind == Wait::Kind::Done) routine.state->finished = true;
 }
 
 void Scheduler::TickRoutines(FramePhase phase) {
     ++_stamp;
-    std::vector<Routine> routines;
-    routines.swap(_routines);
     const Clock& clock = scene().clock();
-    std::vector<Routine> kept;
-    kept.reserve(routines.size());
-    for (Routine& routine : routines) {
-        if (routine.state->cancelled || routine.state->finished) continue;
-        if (!OwnerStillHolds(routine.owner, routine.ownerDeactivations)) {
-            routine.state->cancelled = true;
-            continue;
-        }
+    const size_t count = _routines.size();
+    for (size_t i = 0; i < count; ++i) {
+        Routine& routine = _routines[i];
+        if (!IsPending(*routine.state)) continue;
         bool due = false;
         const bool laterFrame = clock.frameCount() > routine.waitFrame;
         switch (routine.wait.kind) {
@@ -150,15 +170,13 @@ void Scheduler::TickRoutines(FramePhase phase) {
                 if (laterFrame)
                     routine.elapsed +=
                         routine.wait.kind == Wait::Kind::Seconds ? clock.deltaTime() : clock.unscaledDeltaTime();
-                due = routine.elapsed + 1e-6 >= routine.wait.seconds;
+                due = routine.elapsed + DUE_TOLERANCE >= routine.wait.seconds;
                 break;
             case Wait::Kind::Done: break;
         }
-        if (due) Advance(routine);
-        if (!routine.state->finished && !routine.state->cancelled) kept.push_back(std::move(routine));
+        if (due) Resume(i);
     }
-    kept.insert(kept.end(), std::make_move_iterator(_routines.begin()), std::make_move_iterator(_routines.end()));
-    _routines.swap(kept);
+    std::erase_if(_routines, [](const Routine& routine) { return routine.state->cancelled || routine.state->finished; });
 }
 
 void Scheduler::Tick(FramePhase phase) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,11 +21,14 @@ public:
     void Cancel() {
         if (_state) _state->cancelled = true;
     }
-    bool IsActive() const { return _state && !_state->cancelled && !_state->finished; }
+    // Still waiting: not fired or finished, not cancelled, and its owner neither deactivated nor destroyed since.
+    bool IsActive() const;
 
 private:
     friend class Scheduler;
     struct State {
+        Ref<Component> owner;
+        uint32_t ownerDeactivations = 0;
         bool cancelled = false;
         bool finished = false;
     };
@@ -46,9 +50,10 @@ struct Wait {
 };
 
 // Timed work owned by components: delayed callbacks, repeating invocations by method name and per-frame routines.
-// Delayed callbacks and routines end with their owner's deactivation or destruction; repeating invocations end with
-// its destruction or CancelInvoke. Nothing ever runs synchronously inside the call that schedules it, except a
-// routine's first step.
+// Delayed callbacks and routines end with their owner's deactivation or destruction (a deactivation counts even if
+// the owner is active again by the time the scheduler runs); repeating invocations end with its destruction or
+// CancelInvoke. Nothing ever runs synchronously inside the call that schedules it, except a routine's first step.
+// Waiting starts with the frame after the one that scheduled the work.
 class Scheduler final : public SceneSystem {
 public:
     explicit Scheduler(Scene& scene) : SceneSystem(scene) {}
@@ -59,11 +64,12 @@ public:
     void Tick(FramePhase phase) override;
 
     // Calls `callback` once after `delay` seconds of game time (real time when `unscaled`). A delay of 0 fires at the
-    // scheduler step of the current frame at the earliest.
+    // scheduler step of the current frame at the earliest. An owner that is inactive, or not of this scene, gets a
+    // handle that is already cancelled.
     TimerHandle After(Component& owner, float delay, std::function<void()> callback, bool unscaled = false);
 
     // Calls the owner's method `method` (Component::CallMethod) after `delay`, then every `period` seconds of game
-    // time; a period of 0 or less calls it once.
+    // time; a period of 0 or less calls it once. A name the owner does not answer to is reported and dropped.
     void InvokeRepeating(Component& owner, std::string method, float delay, float period);
     void Invoke(Component& owner, std::string method, float delay) { InvokeRepeating(owner, std::move(method), delay, 0); }
     void CancelInvoke(const Component& owner);
@@ -74,18 +80,18 @@ public:
     TimerHandle StartRoutine(Component& owner, std::function<Wait()> step);
     void StopRoutines(const Component& owner);
 
-    size_t PendingCount() const { return _timers.size() + _invocations.size() + _routines.size(); }
+    // Timers, invocations and routines still waiting.
+    size_t PendingCount() const;
 
 private:
+    using State = TimerHandle::State;
     struct Timer {
-        Ref<Component> owner;
-        uint32_t ownerDeactivations;
+        std::shared_ptr<State> state;
         int64_t startFrame;
         double elapsed;
         float delay;
         bool unscaled;
         std::function<void()> callback;
-        std::shared_ptr<TimerHandle::State> state;
     };
     struct Invocation {
         Ref<Component> owner;
@@ -96,22 +102,23 @@ private:
         bool cancelled = false;
     };
     struct Routine {
-        Ref<Component> owner;
-        uint32_t ownerDeactivations;
+        std::shared_ptr<State> state;
         std::function<Wait()> step;
         Wait wait;
-        int64_t waitFrame;     // frame in which the wait began
-        uint64_t waitStamp;    // phase stamp at which the wait began
+        int64_t waitFrame = 0;   // frame in which the wait began
+        uint64_t waitStamp = 0;  // phase stamp at which the wait began
         double elapsed = 0;
-        std::shared_ptr<TimerHandle::State> state;
     };
 
-    static bool OwnerStillHolds(const Ref<Component>& owner, uint32_t deactivations);
+    // A state for work owned by `owner`, or none when the owner cannot hold work of this scheduler.
+    std::shared_ptr<State> StateFor(Component& owner) const;
+    static bool IsPending(State& state);
     void TickTimers();
     void TickInvocations();
     void TickRoutines(FramePhase phase);
-    void Advance(Routine& routine);
+    void Resume(size_t routineIndex);
 
+    // Ticks walk these by index and drop finished entries at the end, so callbacks may add work and cancel any of it.
     std::vector<Timer> _timers;
     std::vector<Invocation> _invocations;
     std::vector<Routine> _routines;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Orvane::App {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    bool version = false;
+    int frames = 600;
+    bool framesGiven = false;
+    std::string dataDir;
+    bool windowed = false;
+    bool fullscreen = false;
+    int width = 0;  // --size; 0: not given
+    int height = 0;
+    std::string screenshot;  // file to write; empty: play in the window
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line was understood
+};
+
+// Reads the command line (without the program name).
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+std::string UsageText();
+
+}  // namespace Orvane::App

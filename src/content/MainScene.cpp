@@ -1,0 +1,79 @@
+#include "content/MainScene.h"
+
+#include <nlohmann/json.hpp>
+
+#include "content/MapBuilder.h"
+#include "core/Cam.h"
+#include "core/Game.h"
+#include "core/ResourcesManager.h"
+#include "dice/Player.h"
+#include "platform/base/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/resources/Resources.h"
+#include "platform/resources/TextAsset.h"
+#include "progression/DataManager.h"
+
+namespace Orvane::Content {
+
+using nlohmann::json;
+using Platform::GameObject;
+
+namespace {
+Platform::Vector3 VectorOr(const json& value, Platform::Vector3 fallback) {
+    if (!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number() ||
+        !value[2].is_number())
+        return fallback;
+    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+}
+
+json SceneSettings() {
+    const auto* asset = Platform::Resources::Load<Platform::TextAsset>("MainScene");
+    if (asset == nullptr) {
+        Platform::Log::Warning("content", "resources/MainScene.json is missing; using built-in scene values");
+        return json::object();
+    }
+    json settings = json::parse(asset->text(), nullptr, false);
+    if (settings.is_discarded() || !settings.is_object()) {
+        Platform::Log::Error("content", "resources/MainScene.json is not a JSON object; using built-in scene values");
+        return json::object();
+    }
+    return settings;
+}
+
+void AddCamera(const json& settings) {
+    const json camera = settings.value("camera", json::object());
+    GameObject* object = GameObject::Create("Main Camera");
+    object->SetTag("MainCamera");
+    object->transform()->SetLocalPosition(VectorOr(camera.value("position", json()), {0, 14, -15}));
+    object->transform()->SetLocalEulerAngles(VectorOr(camera.value("eulerAngles", json()), {48, 0, 0}));
+    auto* lens = object->AddComponent<Platform::Camera>();
+    const json fieldOfView = camera.value("fieldOfView", json());
+    if (fieldOfView.is_number() && fieldOfView.get<float>() > 1 && fieldOfView.get<float>() < 179)
+        lens->fieldOfView = fieldOfView.get<float>();
+    object->AddComponent<Cam>()->nqCamera = lens;
+}
+}  // namespace
+
+bool MainScene::Build() {
+    const int mapCount = MapBuilder::RegisterAll();
+    if (mapCount == 0) {
+        Platform::Log::Error("content", "no usable level template under resources/Maps");
+        return false;
+    }
+    const json settings = SceneSettings();
+
+    GameObject::Create("DataManager")->AddComponent<DataManager>();
+    auto* resources = GameObject::Create("ResourcesManager")->AddComponent<ResourcesManager>();
+    resources->maps().resize(static_cast<size_t>(mapCount));
+    resources->numberMaps = mapCount;
+    const json levels = settings.value("levels", json::object());
+    const json ignoreFirst = levels.value("ignoreFirstMapRandom", json());
+    resources->ignoreFirstMapRandom = ignoreFirst.is_number_integer() ? ignoreFirst.get<int>() : 1;
+
+    AddCamera(settings);
+    GameObject::Create("Player")->AddComponent<Player>();
+    GameObject::Create("Game")->AddComponent<Game>();
+    return true;
+}
+
+}  // namespace Orvane::Content

@@ -1,0 +1,90 @@
+#include "content/MapBuilder.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/Map.h"
+#include "core/ResourcesManager.h"
+#include "platform/base/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/resources/TextAsset.h"
+
+namespace Orvane::Content {
+
+using nlohmann::json;
+using Platform::GameObject;
+using Platform::Vector3;
+
+namespace {
+bool ReadVector(const json& value, Vector3& out) {
+    if (!value.is_array() || value.size() != 3) return false;
+    for (const json& component : value)
+        if (!component.is_number()) return false;
+    out = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+    return true;
+}
+
+bool Fail(const std::string& mapName, const std::string& what) {
+    Platform::Log::Error("content", "level layout " + mapName + ": " + what);
+    return false;
+}
+
+bool AddFloor(GameObject& root, const std::string& mapName, const json& floor) {
+    if (!floor.is_object() || !floor.value("width", json()).is_number() || !floor.value("length", json()).is_number())
+        return Fail(mapName, "\"floor\" needs numeric \"width\" and \"length\"");
+    const float width = floor["width"].get<float>(), length = floor["length"].get<float>();
+    if (width <= 0 || length <= 0) return Fail(mapName, "the floor must have a positive size");
+    GameObject* object = GameObject::Create("Floor", root.transform());
+    object->transform()->SetLocalPosition({0, -0.25f, 0});
+    object->transform()->SetLocalScale({width, 0.5f, length});
+    return true;
+}
+
+bool AddObstacle(GameObject& root, const std::string& mapName, const json& obstacle) {
+    Vector3 position, size;
+    if (!obstacle.is_object() || !ReadVector(obstacle.value("position", json()), position) ||
+        !ReadVector(obstacle.value("size", json()), size))
+        return Fail(mapName, "every obstacle needs \"position\" and \"size\" as three numbers");
+    if (size.x <= 0 || size.y <= 0 || size.z <= 0) return Fail(mapName, "obstacle sizes must be positive");
+    GameObject* object = GameObject::Create(obstacle.value("name", "Obstacle"), root.transform());
+    object->transform()->SetLocalPosition(position);
+    object->transform()->SetLocalEulerAngles({0, obstacle.value("rotationY", 0.0f), 0});
+    object->transform()->SetLocalScale(size);
+    object->SetTag("Obstacle");
+    return true;
+}
+}  // namespace
+
+std::unique_ptr<GameObject> MapBuilder::Build(const std::string& mapName, const std::string& layoutJson) {
+    const json layout = json::parse(layoutJson, nullptr, false);
+    if (layout.is_discarded() || !layout.is_object()) {
+        Fail(mapName, "not a JSON object");
+        return nullptr;
+    }
+    std::unique_ptr<GameObject> root = GameObject::CreateTemplate(mapName);
+    root->AddComponent<Map>();
+    if (!AddFloor(*root, mapName, layout.value("floor", json()))) return nullptr;
+    const json obstacles = layout.value("obstacles", json::array());
+    if (!obstacles.is_array()) {
+        Fail(mapName, "\"obstacles\" must be an array");
+        return nullptr;
+    }
+    for (const json& obstacle : obstacles)
+        if (!AddObstacle(*root, mapName, obstacle)) return nullptr;
+    return root;
+}
+
+int MapBuilder::RegisterAll() {
+    int count = 0;
+    for (;; ++count) {
+        const std::string name = "Map" + std::to_string(count);
+        const std::string path = ResourcesManager::PATH_MAP + name;
+        const auto* layout = Platform::Resources::Load<Platform::TextAsset>(path);
+        if (layout == nullptr) break;
+        std::unique_ptr<GameObject> levelTemplate = Build(name, layout->text());
+        if (levelTemplate == nullptr) break;
+        Platform::Resources::AddTemplate(path, std::move(levelTemplate));
+    }
+    return count;
+}
+
+}  // namespace Orvane::Content

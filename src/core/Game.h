@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/AMenu.h"
+#include "core/Map.h"
+#include "core/NQBehaviour.h"
+#include "platform/events/Event.h"
+
+namespace Orvane {
+
+// The game's state machine: Home (fresh map, home menu) -> Playing -> Win or Lose -> Home.
+class Game : public NQBehaviour {
+public:
+    enum class States : int32_t { None = 0, Home = 1, Playing = 2, Lose = 3, Win = 4 };
+    using StateChangeEvent = Platform::Event<States>;
+
+    Platform::Ref<AMenu> menuHome;
+    Platform::Ref<AMenu> menuGame;
+    Platform::Ref<AMenu> menuLose;
+    Platform::Ref<AMenu> menuWin;
+    Platform::Ref<AMenu> menuCustomize;
+    Platform::Ref<NQBehaviour> menuDiceBonusRoll;
+    Platform::Ref<AMenu> menuReward;
+    Platform::Ref<NQBehaviour> _unlock;
+    Platform::Ref<AMenu> menuDiceChoice;
+
+    States state() const { return _state; }
+    // Raises onStateChange with the new state before the state's own work; assigning the current state does nothing.
+    void SetState(States value);
+
+    StateChangeEvent& onStateChange() { return _onStateChange; }
+    void SetOnStateChange(StateChangeEvent event) { _onStateChange = std::move(event); }
+
+    Map* map() const { return _map.Get(); }
+    void SetMap(Map* map) { _map = map; }
+
+    NQBehaviour* FeaturesUnlock() const { return _unlock.Get(); }
+    bool AB_ProgressiveDice() const { return false; }
+
+    // Only while playing; the first of the two to arrive decides the game.
+    void Win();
+    void Lose();
+    // Replaces the arena with a fresh copy of the current level's template.
+    void Reset();
+
+protected:
+    void Start() override;
+
+private:
+    void HideAllMenus();
+    void EnterHome();
+    void EnterWin();
+
+    States _state = States::None;
+    StateChangeEvent _onStateChange;
+    Platform::Ref<Map> _map;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Orvane::Platform {
+
+// How a navigation mesh is voxelised and which agents it is made for. The defaults suit an arena of about 16 × 24
+// units walked by agents of radius 0.5 and height 2.
+struct NavMeshBuildSettings {
+    float agentRadius = 0.5f;   // walkable area keeps this far from walls and edges
+    float agentHeight = 2.0f;   // clearance needed under overhangs
+    float maxClimb = 0.4f;      // highest step an agent walks up
+    float maxSlope = 45.0f;     // steepest walkable ground, in degrees
+    float cellSize = 0.1f;      // horizontal voxel size; smaller is more precise and slower to build
+    float cellHeight = 0.1f;    // vertical voxel size
+    float minRegionArea = 4.0f; // walkable islands smaller than this (tops of boxes, say) are dropped, in square units
+};
+
+}  // namespace Orvane::Platform

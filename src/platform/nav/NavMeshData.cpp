@@ -1,0 +1,103 @@
+#include "platform/nav/NavMeshData.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <atomic>
+
+#include "platform/base/Log.h"
+
+namespace Orvane::Platform {
+
+namespace {
+// Search nodes of one path query and longest path, in polygons; an arena mesh has a few hundred polygons.
+constexpr int MAX_SEARCH_NODES = 2048;
+constexpr int MAX_PATH_POLYGONS = 256;
+
+std::atomic<uint32_t> nextMeshId{1};
+
+const float* Raw(const Vector3& v) { return &v.x; }
+}  // namespace
+
+NavMeshData::NavMeshData(dtNavMesh* mesh, const NavMeshBuildSettings& settings, int polygonCount)
+    : _mesh(mesh),
+      _query(dtAllocNavMeshQuery()),
+      _filter(std::make_unique<dtQueryFilter>()),
+      _settings(settings),
+      _polygonCount(polygonCount),
+      _id(nextMeshId++) {
+    if (dtStatusFailed(_query->init(_mesh, MAX_SEARCH_NODES))) Log::Error("nav", "navigation query could not start");
+}
+
+NavMeshData::~NavMeshData() {
+    dtFreeNavMeshQuery(_query);
+    dtFreeNavMesh(_mesh);
+}
+
+bool NavMeshData::FindNearest(const Vector3& point, const Vector3& halfExtents, NavMeshPoint& nearest) const {
+    dtPolyRef polygon = 0;
+    Vector3 position;
+    if (dtStatusFailed(_query->findNearestPoly(Raw(point), Raw(halfExtents), _filter.get(), &polygon, &position.x)) ||
+        polygon == 0)
+        return false;
+    nearest = {polygon, position};
+    return true;
+}
+
+bool NavMeshData::SamplePosition(const Vector3& point, float maxDistance, NavMeshHit& hit) const {
+    hit = {};
+    NavMeshPoint nearest;
+    if (!(maxDistance >= 0) || !FindNearest(point, {maxDistance, maxDistance, maxDistance}, nearest)) return false;
+    const float distance = Vector3::Distance(point, nearest.position);
+    // The box reaches farther than the sphere in its corners.
+    if (distance > maxDistance) return false;
+    hit = {nearest.position, distance, true};
+    return true;
+}
+
+Vector3 NavMeshData::StandingExtents() const {
+    const float horizontal = _settings.agentRadius + 2 * _settings.cellSize;
+    return {horizontal, _settings.agentHeight, horizontal};
+}
+
+bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path) const {
+    NavMeshPoint start;
+    if (!FindNearest(from, StandingExtents(), start)) {
+        path.ClearCorners();
+        return false;
+    }
+    return CalculatePath(start, to, path);
+}
+
+bool NavMeshData::CalculatePath(const NavMeshPoint& start, const Vector3& to, NavMeshPath& path) const {
+    path.ClearCorners();
+    NavMeshPoint end;
+    const bool targetOnMesh = FindNearest(to, StandingExtents(), end);
+    if (!targetOnMesh && !FindNearest(to, {NEAR_TARGET_RANGE, NEAR_TARGET_RANGE, NEAR_TARGET_RANGE}, end)) return false;
+
+    dtPolyRef polygons[MAX_PATH_POLYGONS];
+    int polygonCount = 0;
+    const dtStatus found = _query->findPath(static_cast<dtPolyRef>(start.polygon), static_cast<dtPolyRef>(end.polygon),
+                                            Raw(start.position), Raw(end.position), _filter.get(), polygons,
+                                            &polygonCount, MAX_PATH_POLYGONS);
+    if (dtStatusFailed(found) || polygonCount == 0) return false;
+    const bool reached = polygons[polygonCount - 1] == end.polygon;
+    Vector3 endPosition = end.position;
+    if (!reached) _query->closestPointOnPoly(polygons[polygonCount - 1], Raw(end.position), &endPosition.x, nullptr);
+
+    float points[MAX_PATH_POLYGONS * 3];
+    int pointCount = 0;
+    if (dtStatusFailed(_query->findStraightPath(Raw(start.position), Raw(endPosition), polygons, polygonCount, points,
+                                                nullptr, nullptr, &pointCount, MAX_PATH_POLYGONS)) ||
+        pointCount == 0)
+        return false;
+
+    path._corners.reserve(pointCount);
+    for (int i = 0; i < pointCount; ++i) path._corners.push_back({points[3 * i], points[3 * i + 1], points[3 * i + 2]});
+    path._polygons.assign(polygons, polygons + polygonCount);
+    path._meshId = _id;
+    path._status = targetOnMesh && reached ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
+    return true;
+}
+
+}  // namespace Orvane::Platform

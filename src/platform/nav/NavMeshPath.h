@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/Vector3.h"
+
+namespace Orvane::Platform {
+
+enum class NavMeshPathStatus : uint8_t {
+    Complete,  // reaches the target
+    Partial,   // ends at the reachable point nearest the target
+    Invalid,   // no path: the start or the target is not on or near the mesh
+};
+
+// A path over the navigation mesh: its corners from start to end (both included) and, for the agent that follows it,
+// the mesh polygons it crosses.
+class NavMeshPath {
+public:
+    NavMeshPathStatus status() const { return _status; }
+    const std::vector<Vector3>& corners() const { return _corners; }
+    // Back to an invalid path without corners.
+    void ClearCorners();
+
+private:
+    friend class NavMeshData;
+    std::vector<Vector3> _corners;
+    std::vector<uint64_t> _polygons;
+    uint32_t _meshId = 0;
+    NavMeshPathStatus _status = NavMeshPathStatus::Invalid;
+};
+
+}  // namespace Orvane::Platform

@@ -1,0 +1,23 @@
+#include "platform/physics/BulletWorld.h"
+
+#include "platform/physics/PhysicsActor.h"
+
+namespace Orvane::Platform {
+
+BulletWorld::BulletWorld() {
+    _broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&_filter);
+    // Static objects are re-boxed when they move, so the step only needs to re-box what is awake.
+    _world.setForceUpdateAllAabbs(false);
+}
+
+bool BulletWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0) return false;
+    if ((b->m_collisionFilterGroup & a->m_collisionFilterMask) == 0) return false;
+    auto actorOf = [](const btBroadphaseProxy* proxy) {
+        return static_cast<const PhysicsActor*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+    };
+    const PhysicsActor* ownerA = actorOf(a)->owner();
+    return ownerA == nullptr || ownerA != actorOf(b)->owner();
+}
+
+}  // namespace Orvane::Platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
+
+namespace Orvane::Platform {
+
+enum class LightShadows : uint8_t { None, Hard, Soft };
+
+// A directional light shining along its Transform's forward, like the sun. The first enabled one lights the scene
+// and casts the shadows; with none, a soft default light from above and behind the camera's usual seat is used.
+class Light : public Component {
+public:
+    Color color = Color::white();
+    float intensity = 1.0f;
+    LightShadows shadows = LightShadows::Soft;
+    // 0: shadows invisible, 1: fully dark.
+    float shadowStrength = 0.65f;
+    // Shadows are drawn up to this distance from the camera.
+    float shadowDistance = 45.0f;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Orvane::Platform

@@ -1,0 +1,10 @@
+#include "platform/render/null/NullBackend.h"
+
+namespace Orvane::Platform {
+
+NullBackend& NullBackend::Shared() {
+    static NullBackend backend;
+    return backend;
+}
+
+}  // namespace Orvane::Platform

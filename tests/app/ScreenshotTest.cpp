@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "platform/render/PngFile.h"
+#include "support/TemporaryDirectory.h"
+
+namespace Orvane::App {
+namespace {
+
+int RunGame(const std::string& arguments) {
+    const std::string command = std::string(ORVANE_BINARY) + " " + arguments + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ScreenshotTest, TheGameTakesAPictureOfItselfWithNoDisplay) {
+    Testing::TemporaryDirectory data;
+    const std::filesystem::path file = data.path() / "shots" / "arena.png";
+    const int exitCode = RunGame("--screenshot " + file.string() + " --frames 3 --size 156x336 --data-dir " +
+                             (data.path() / "data").string());
+    if (exitCode == 1 && !std::filesystem::exists(file)) GTEST_SKIP() << "no OpenGL 3.3 context on this machine";
+    ASSERT_EQ(exitCode, 0);
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(Platform::PngFile::Read(file, width, height, rgba));
+    EXPECT_EQ(width, 156);
+    EXPECT_EQ(height, 336);
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        colours.insert(uint32_t{rgba[i]} << 16 | uint32_t{rgba[i + 1]} << 8 | rgba[i + 2]);
+        ASSERT_EQ(rgba[i + 3], 255);
+    }
+    EXPECT_GT(colours.size(), 20u) << "a picture, not one flat colour";
+}
+
+TEST(ScreenshotTest, WindowOptionsAreReadAndCheckedTogether) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error;  // a part of it; empty: accepted
+    };
+    const Case cases[] = {
+        {{"--size", "1248x2688", "--fullscreen"}, ""},
+        {{"--screenshot", "a.png", "--frames", "3"}, ""},
+        {{"--size", "12x2688"}, "--size"},
+        {{"--size", "1248"}, "--size"},
+        {{"--size", "axb"}, "--size"},
+        {{"--size"}, "needs a value"},
+        {{"--windowed", "--fullscreen"}, "exclude"},
+        {{"--headless", "--screenshot", "a.png"}, "--headless"},
+        {{"--screenshot", ""}, "file name"},
+    };
+    for (const Case& c : cases) {
+        const ParseResult parsed = ParseCommandLine(c.arguments);
+        if (c.error.empty()) EXPECT_EQ(parsed.error, "") << c.arguments[0];
+        else EXPECT_NE(parsed.error.find(c.error), std::string::npos) << c.arguments[0] << ": " << parsed.error;
+    }
+    const ParseResult sized = ParseCommandLine({"--size", "300x650", "--screenshot", "x.png", "--frames", "4"});
+    EXPECT_EQ(sized.options.width, 300);
+    EXPECT_EQ(sized.options.height, 650);
+    EXPECT_EQ(sized.options.screenshot, "x.png");
+    EXPECT_TRUE(sized.options.framesGiven);
+    EXPECT_EQ(RunGame("--size 10x10"), 2);
+}
+
+}  // namespace
+}  // namespace Orvane::App

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/Light.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Window.h"
+#include "platform/render/gl/GlBackend.h"
+#include "support/SceneFixture.h"
+
+namespace Orvane::Platform {
+namespace {
+
+constexpr int WIDTH = 160, HEIGHT = 320;
+
+// Draws a small scene with OpenGL (SDL's offscreen driver when there is no display) and reads it back.
+class RenderGlTest : public Testing::SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        std::string error;
+        Window::Settings settings;
+        settings.width = 64;
+        settings.height = 138;
+        settings.hidden = true;
+        window = Window::Open(settings, error);
+        if (window != nullptr) backend = GlBackend::Create(error);
+        if (backend == nullptr) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << error;
+        ASSERT_TRUE(backend->UseOffscreenScreen(WIDTH, HEIGHT));
+        Screen::SetSize(WIDTH, HEIGHT);
+        scene->System<RenderSystem>().SetBackend(backend.get());
+    }
+    void TearDown() override {
+        scene.reset();
+        backend.reset();
+        window.reset();
+        Screen::SetSize(Screen::REFERENCE_WIDTH, Screen::REFERENCE_HEIGHT);
+    }
+    struct Pixel {
+        int r, g, b;
+    };
+    Pixel At(const Vector3& screenPoint) const {
+        const int x = static_cast<int>(screenPoint.x), y = HEIGHT - 1 - static_cast<int>(screenPoint.y);
+        const size_t i = (static_cast<size_t>(y) * WIDTH + static_cast<size_t>(x)) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+
+    std::unique_ptr<Window> window;
+    std::unique_ptr<GlBackend> backend;
+    std::vector<uint8_t> pixels;
+};
+
+TEST_F(RenderGlTest, MeshesSpritesShadowsAndBackgroundLandWhereTheCameraSaysTheyDo) {
+    GameObject* cameraObject = Create("Camera");
+    cameraObject->transform()->SetPosition({0, 6, -8});
+    cameraObject->transform()->SetEulerAngles({35, 0, 0});
+    Camera* camera = cameraObject->AddComponent<Camera>();
+    camera->backgroundColor = {0, 0, 1, 1};
+    GameObject* sun = Create("Sun");
+    sun->transform()->SetEulerAngles({60, 160, 0});  // shining toward the camera, so shadows fall in view
+    sun->AddComponent<Light>()->shadowStrength = 1;
+
+    auto box = MeshBuilder::Box();
+    auto addBox = [&](const Vector3& position, const Vector3& scale, const Color& color) {
+        GameObject* object = Create("Box");
+        object->transform()->SetPosition(position);
+        object->transform()->SetLocalScale(scale);
+        auto* renderer = object->AddComponent<MeshRenderer>();
+        renderer->mesh = box;
+        renderer->material()->color = color;
+    };
+    addBox({0, -0.25f, 0}, {12, 0.5f, 12}, Color::white());
+    addBox({-1.5f, 1.5f, 0}, {1, 3, 1}, Color::red());
+    Sprite sprite("Green", 2, 2, {0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255});
+    sprite.pixelsPerUnit = 2;
+    GameObject* icon = Create("Icon");
+    icon->transform()->SetPosition({2, 1, -1});
+    icon->AddComponent<SpriteRenderer>()->SetSprite(&sprite);
+
+    StepFrames(1);
+    int width = 0, height = 0;
+    ASSERT_TRUE(backend->ReadScreen(width, height, pixels));
+    ASSERT_EQ(width, WIDTH);
+    ASSERT_EQ(height, HEIGHT);
+
+    const Pixel red = At(camera->WorldToScreenPoint({-1.5f, 1.5f, -0.5f}));
+    EXPECT_GT(red.r, 2 * red.g + 20);
+    EXPECT_GT(red.r, 2 * red.b + 20);
+    const Pixel green = At(camera->WorldToScreenPoint({2, 1, -1}));
+    EXPECT_GT(green.g, 200);
+    EXPECT_LT(green.r + green.b, 40);
+    const Pixel sky = At({WIDTH / 2.0f, HEIGHT - 2.0f, 0});
+    EXPECT_EQ(sky.r + sky.g, 0);
+    EXPECT_GT(sky.b, 250);
+
+    // Where the tall box's shadow falls, against open floor at the same distance.
+    const Vector3 toward = sun->transform()->forward();
+    const Vector3 shadowed = Vector3(-1.5f, 2.2f, 0) + toward * (2.2f / -toward.y);
+    const Pixel dark = At(camera->WorldToScreenPoint(shadowed));
+    const Pixel open = At(camera->WorldToScreenPoint(shadowed + Vector3(4.5f, 0, 0)));
+    EXPECT_LT(dark.r + dark.g + dark.b + 60, open.r + open.g + open.b);
+    EXPECT_GT(backend->lastFrameStats().drawCalls, 0);
+}
+
+TEST_F(RenderGlTest, ScenesOneAfterAnotherDrawOnTheSameBackend) {
+    for (int round = 0; round < 3; ++round) {
+        auto fresh = std::make_unique<Scene>();
+        fresh->System<RenderSystem>().SetBackend(backend.get());
+        Create("Camera")->AddComponent<Camera>()->backgroundColor = Color::black();
+        GameObject* object = Create("Ball");
+        object->transform()->SetPosition({0, 0, 5});
+        auto* renderer = object->AddComponent<MeshRenderer>();
+        renderer->mesh = MeshBuilder::Sphere();
+        renderer->material()->shading = Material::Shading::Unlit;
+        fresh->Step(1.0f / 60);
+        int width = 0, height = 0;
+        ASSERT_TRUE(backend->ReadScreen(width, height, pixels));
+        EXPECT_EQ(At({WIDTH / 2.0f, HEIGHT / 2.0f, 0}).r, 255) << "round " << round;
+    }
+}
+
+}  // namespace
+}  // namespace Orvane::Platform
