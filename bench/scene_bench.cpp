@@ -43,9 +43,8 @@ void BM_StepDispatch(benchmark::State& state) {
     std::unique_ptr<Scene> scene = SpinningScene(objects, perObject);
     for (auto _ : state) scene->Step(FRAME);
     state.SetItemsProcessed(state.iterations() * objects * perObject);
-    state.counters["ns/component"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * objects * perObject,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/component"] = benchmark::Counter(static_cast<double>(state.iterations()) * objects * perObject,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_StepDispatch)->Args({1000, 10})->Unit(benchmark::kMicrosecond);
 
@@ -82,8 +81,7 @@ std::unique_ptr<GameObject> UnitTemplate() {
     for (int limb = 0; limb < 3; ++limb) {
         GameObject* limbObject = GameObject::Create("limb", root->transform());
         Part* limbPart = addPart(limbObject, rootPart);
-        for (int joint = 0; joint < 5; ++joint)
-            addPart(GameObject::Create("joint", limbObject->transform()), limbPart);
+        for (int joint = 0; joint < 5; ++joint) addPart(GameObject::Create("joint", limbObject->transform()), limbPart);
     }
     addPart(GameObject::Create("marker", root->transform()), rootPart);
     roster->onHit.Add([first = roster->parts.front()](int damage) {

@@ -54,18 +54,18 @@ TEST_F(GameFlowTest, FirstFrameEntersHomeAndBuildsTheLevelTemplateUnderTheGame) 
 TEST_F(GameFlowTest, ListenersSeeTheNewStateButStillThePreviousMapDuringHome) {
     StartGame();
     game->SetState(States::Playing);
-    Map* previous = game->map();
+    Platform::Ref<Map> previous = game->map();
     std::vector<std::pair<States, Map*>> seen;
     game->onStateChange().Add([&](States state) { seen.emplace_back(game->state(), game->map()); });
 
     game->SetState(States::Home);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].first, States::Home);
-    EXPECT_EQ(seen[0].second, previous);
-    EXPECT_NE(game->map(), previous);
+    EXPECT_EQ(seen[0].second, previous.Get());
+    EXPECT_NE(game->map(), previous.Get());
 
     StepFrames(1);
-    EXPECT_FALSE(Platform::IsLive(previous)) << "the old arena is destroyed at the end of the frame";
+    EXPECT_FALSE(previous) << "the old arena is destroyed at the end of the frame";
 }
 
 TEST_F(GameFlowTest, RepeatedAssignmentRaisesNothingAndRepeatsNoWork) {

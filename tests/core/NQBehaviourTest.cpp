@@ -58,13 +58,13 @@ class Solo : public NQSingleton<Solo> {};
 
 TEST_F(RegistryTest, ASecondSingletonRemovesItsWholeObjectAndALaterOneReplacesADestroyedHolder) {
     auto* first = Create("First")->AddComponent<Solo>();
-    GameObject* secondObject = Create("Second");
-    auto* bystander = secondObject->AddComponent<NQBehaviour>();
+    Platform::Ref<GameObject> secondObject = Create("Second");
+    Platform::Ref<NQBehaviour> bystander = secondObject->AddComponent<NQBehaviour>();
     secondObject->AddComponent<Solo>();
     EXPECT_EQ(Solo::Instance(), first);
     StepFrames(1);
-    EXPECT_FALSE(Platform::IsLive(secondObject));
-    EXPECT_FALSE(Platform::IsLive(bystander));
+    EXPECT_FALSE(secondObject);
+    EXPECT_FALSE(bystander);
 
     Platform::Object::Destroy(first->gameObject());
     StepFrames(1);
@@ -195,12 +195,12 @@ class Bonus : public ISingleton<Bonus> {};
 
 TEST_F(RegistryTest, ASecondModuleSingletonRemovesOnlyItselfAndTheHolderClearsTheInstance) {
     auto* first = Create("First")->AddComponent<Bonus>();
-    GameObject* secondObject = Create("Second");
-    auto* second = secondObject->AddComponent<Bonus>();
+    Platform::Ref<GameObject> secondObject = Create("Second");
+    Platform::Ref<Bonus> second = secondObject->AddComponent<Bonus>();
     EXPECT_EQ(Bonus::Instance(), first);
     StepFrames(1);
-    EXPECT_FALSE(Platform::IsLive(second));
-    EXPECT_TRUE(Platform::IsLive(secondObject));
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(secondObject);
 
     Platform::Object::Destroy(first);
     StepFrames(1);

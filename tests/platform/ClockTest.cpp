@@ -27,11 +27,12 @@ TEST(ClockTest, FixedStepsFollowGameTime) {
         int expectedSteps;
     };
     const Case cases[] = {
-        {1, 1 / 60.0f, 60, 50},   {1, 1 / 30.0f, 30, 50},   {1, 1 / 60.0f, 3600, 3000}, {0.5f, 1 / 60.0f, 60, 25},
-        {2, 1 / 60.0f, 60, 100},  {0, 1 / 60.0f, 600, 0},   {1, 0.02f, 50, 50},
+        {1, 1 / 60.0f, 60, 50},  {1, 1 / 30.0f, 30, 50}, {1, 1 / 60.0f, 3600, 3000}, {0.5f, 1 / 60.0f, 60, 25},
+        {2, 1 / 60.0f, 60, 100}, {0, 1 / 60.0f, 600, 0}, {1, 0.02f, 50, 50},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << ", " << c.frames << " frames of " << c.frameDelta);
+        SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << ", " << c.frames << " frames of "
+                                        << c.frameDelta);
         Clock clock;
         clock.SetTimeScale(c.timeScale);
         EXPECT_EQ(RunFrames(clock, c.frames, c.frameDelta), c.expectedSteps);

@@ -202,28 +202,32 @@ TEST_F(InstantiateTest, InactiveOriginalsGiveInactiveCopies) {
              templates.back()->SetActive(false);
              return build(templates.back().get());
          },
-         false, {}},
+         false,
+         {}},
         {"inactive scene object",
          [&] {
              GameObject* object = build(Create("o"));
              object->SetActive(false);
              return object;
          },
-         false, {}},
+         false,
+         {}},
         {"scene object below an inactive parent",
          [&] {
              GameObject* parent = Create("p");
              parent->SetActive(false);
              return build(Create("o", parent->transform()));
          },
-         true, {"r.Awake", "r.OnEnable", "c.Awake", "c.OnEnable"}},
+         true,
+         {"r.Awake", "r.OnEnable", "c.Awake", "c.OnEnable"}},
         {"scene object with an inactive child",
          [&] {
              GameObject* object = build(Create("o"));
              object->transform()->GetChild(0)->gameObject()->SetActive(false);
              return object;
          },
-         true, {"r.Awake", "r.OnEnable"}},
+         true,
+         {"r.Awake", "r.OnEnable"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -273,8 +277,7 @@ TEST_F(InstantiateTest, PlacementOfTheCopy) {
         EXPECT_NEAR(world.y, c.expectedWorld.y, 1e-4f);
         EXPECT_NEAR(world.z, c.expectedWorld.z, 1e-4f);
     }
-    EXPECT_NEAR(Quaternion::Angle(cases[0].copy->transform()->rotation(), original->transform()->rotation()), 0,
-                1e-3f);
+    EXPECT_NEAR(Quaternion::Angle(cases[0].copy->transform()->rotation(), original->transform()->rotation()), 0, 1e-3f);
 }
 
 TEST_F(InstantiateTest, InstantiatingAComponentReturnsItsCounterpartInTheCopy) {

@@ -27,8 +27,11 @@ TEST(MathTest, FromToRotationTurnsOneDirectionIntoTheOther) {
     struct Case {
         Vector3 from, to;
     };
-    const Case cases[] = {{{1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {0, 0, -1}}, {{1, 0, 0}, {-1, 0, 0}},
-                          {{2, 3, 4}, {-1, 0, 5}}, {{0, 1, 0}, {0, 2, 0}}};
+    const Case cases[] = {{{1, 0, 0}, {0, 1, 0}},
+                          {{0, 0, 1}, {0, 0, -1}},
+                          {{1, 0, 0}, {-1, 0, 0}},
+                          {{2, 3, 4}, {-1, 0, 5}},
+                          {{0, 1, 0}, {0, 2, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(Text(c.from) + " to " + Text(c.to));
         EXPECT_TRUE(Near(Quaternion::FromToRotation(c.from, c.to) * c.from.normalized(), c.to.normalized()));
@@ -51,7 +54,8 @@ TEST(MathTest, ScalarAndVectorHelpers) {
         float from, to, delta;
     };
     const Angles deltas[] = {{0, 90, 90}, {350, 10, 20}, {10, 350, -20}, {0, 180, 180}, {0, 540, 180}, {-720, 30, 30}};
-    for (const Angles& d : deltas) EXPECT_FLOAT_EQ(Mathf::DeltaAngle(d.from, d.to), d.delta) << d.from << " to " << d.to;
+    for (const Angles& d : deltas)
+        EXPECT_FLOAT_EQ(Mathf::DeltaAngle(d.from, d.to), d.delta) << d.from << " to " << d.to;
     EXPECT_FLOAT_EQ(Mathf::Lerp(2, 4, 1.5f), 4);
     EXPECT_FLOAT_EQ(Mathf::LerpUnclamped(2, 4, 1.5f), 5);
 
@@ -61,8 +65,7 @@ TEST(MathTest, ScalarAndVectorHelpers) {
     EXPECT_TRUE(Near(Vector3::ClampMagnitude({3, 4, 0}, 1), {0.6f, 0.8f, 0}));
     EXPECT_TRUE(Near(Vector3::ClampMagnitude({0.3f, 0.4f, 0}, 1), {0.3f, 0.4f, 0}));
     EXPECT_TRUE(Near(Vector3{1e-7f, 0, 0}.normalized(), Vector3::zero()));
-    EXPECT_EQ(Platform::Color::Lerp(Platform::Color::black(), Platform::Color::white(), 2),
-              Platform::Color::white());
+    EXPECT_EQ(Platform::Color::Lerp(Platform::Color::black(), Platform::Color::white(), 2), Platform::Color::white());
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace {
 
 using Platform::GameObject;
 using Platform::Object;
-using Platform::ObjectTable::LiveCount;
 using Platform::Ref;
+using Platform::ObjectTable::LiveCount;
 
 struct Damageable {
     virtual ~Damageable() = default;
@@ -58,8 +58,8 @@ TEST_F(ObjectLifetimeTest, ReusedSlotDoesNotReviveAnOldRef) {
 
     // The most recently freed slots are reused first: the new object lands in the old one's slot.
     GameObject* second = Create("second");
-    const bool sameSlot = second->handle().index == firstHandle.index ||
-                          second->transform()->handle().index == firstHandle.index;
+    const bool sameSlot =
+        second->handle().index == firstHandle.index || second->transform()->handle().index == firstHandle.index;
     ASSERT_TRUE(sameSlot);
     EXPECT_FALSE(firstRef);
     EXPECT_FALSE(Platform::ObjectTable::IsAlive(firstHandle));
@@ -87,9 +87,8 @@ TEST_F(ObjectLifetimeTest, TemplatesAndTransformsCannotBeDestroyedOnTheirOwn) {
         const char* what;
         Object* target;
     };
-    const Case cases[] = {{"template", prefab.get()},
-                          {"template component", templateUnit},
-                          {"transform", object->transform()}};
+    const Case cases[] = {
+        {"template", prefab.get()}, {"template component", templateUnit}, {"transform", object->transform()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         log.Clear();

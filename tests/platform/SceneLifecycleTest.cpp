@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Scene.h"
 #include "platform/Recorder.h"
+#include "platform/scene/Scene.h"
 #include "support/SceneFixture.h"
 
 namespace Orvane::Testing {
@@ -39,8 +39,7 @@ TEST_F(SceneLifecycleTest, HooksRunInLifecycleOrderAcrossFrames) {
     Object::Destroy(object);
     EXPECT_TRUE(journal.lines.empty());
     StepFrames(1);
-    EXPECT_EQ(journal.Take(),
-              (Lines{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(journal.Take(), (Lines{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
 }
 
 // An object that is not active in the hierarchy defers the creation hooks of its components until it becomes
@@ -161,8 +160,8 @@ TEST_F(SceneLifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameChildrenFirst) {
     bool stillLiveInLateUpdate = false;
     victim->GetComponent<Recorder>()->action = [&](Recorder& self, std::string_view hook) {
         if (hook == "LateUpdate")
-            stillLiveInLateUpdate = Platform::IsLive(self.gameObject()) && self.IsDestroyRequested() &&
-                                    grandchild->IsDestroyRequested();
+            stillLiveInLateUpdate =
+                Platform::IsLive(self.gameObject()) && self.IsDestroyRequested() && grandchild->IsDestroyRequested();
     };
     StepFrames(1);
     journal.Take();
@@ -272,22 +271,27 @@ TEST_F(SceneLifecycleTest, SetActiveUnderAnInactiveParentOnlyRecordsTheFlag) {
              child->SetActive(false);
              child->SetActive(true);
          },
-         {}, false},
-        {"parent activated", [](GameObject* parent, GameObject*) { parent->SetActive(true); },
-         {"c.Awake", "c.OnEnable"}, true},
+         {},
+         false},
+        {"parent activated",
+         [](GameObject* parent, GameObject*) { parent->SetActive(true); },
+         {"c.Awake", "c.OnEnable"},
+         true},
         {"child switched off first",
          [](GameObject* parent, GameObject* child) {
              child->SetActive(false);
              parent->SetActive(true);
          },
-         {}, false},
+         {},
+         false},
         {"child switched off, parent on, child on",
          [](GameObject* parent, GameObject* child) {
              child->SetActive(false);
              parent->SetActive(true);
              child->SetActive(true);
          },
-         {"c.Awake", "c.OnEnable"}, true},
+         {"c.Awake", "c.OnEnable"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,9 +14,9 @@ namespace {
 
 using Platform::GameObject;
 using Platform::Object;
-using Platform::ObjectTable::LiveCount;
 using Platform::Ref;
 using Platform::Scene;
+using Platform::ObjectTable::LiveCount;
 using Lines = std::vector<std::string>;
 
 // Destroying a scene runs OnDisable on everything, then OnDestroy; hooks that reach other objects find them still
@@ -50,7 +50,8 @@ TEST(SceneTeardownTest, HooksThatTouchOtherObjectsDuringTeardownAreSafe) {
 
         scene.reset();
         EXPECT_EQ(seenInOnDestroy, "second");
-        EXPECT_EQ(journal.Take(), (Lines{"first.OnDisable", "second.OnDisable", "first.OnDestroy", "second.OnDestroy"}));
+        EXPECT_EQ(journal.Take(),
+                  (Lines{"first.OnDisable", "second.OnDisable", "first.OnDestroy", "second.OnDestroy"}));
         EXPECT_EQ(Scene::Active(), nullptr);
     }
     EXPECT_EQ(LiveCount(), liveBefore + prefab->components().size() + 1);

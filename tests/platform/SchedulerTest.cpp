@@ -113,10 +113,13 @@ TEST_F(SchedulerTest, TimeScaleZeroStopsGameTimeWaitsButNotRealTimeOnes) {
         SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << (c.unscaled ? ", real time" : ", game time"));
         scene->clock().SetTimeScale(c.timeScale);
         bool fired = false;
-        scheduler().After(*thrower, 0.5f, [&] { fired = true; }, c.unscaled);
+        scheduler().After(
+            *thrower, 0.5f, [&] { fired = true; }, c.unscaled);
         EXPECT_EQ(FramesUntil([&] { return fired; }), c.expectedFrame);
         scene->clock().SetTimeScale(1);
-        if (!fired) EXPECT_EQ(FramesUntil([&] { return fired; }), 30) << "the wait resumes with the time scale";
+        if (!fired) {
+            EXPECT_EQ(FramesUntil([&] { return fired; }), 30) << "the wait resumes with the time scale";
+        }
     }
 }
 
@@ -130,14 +133,15 @@ TEST_F(SchedulerTest, CancelledByHandleDeactivationOrDestruction) {
          [](std::vector<TimerHandle>& handles, GameObject*, Thrower*) {
              for (TimerHandle& handle : handles) handle.Cancel();
          }},
-        {"object deactivated", [](std::vector<TimerHandle>&, GameObject* object, Thrower*) { object->SetActive(false); }},
+        {"object deactivated",
+         [](std::vector<TimerHandle>&, GameObject* object, Thrower*) { object->SetActive(false); }},
         {"deactivated and reactivated in the same frame",
          [](std::vector<TimerHandle>&, GameObject* object, Thrower*) {
              object->SetActive(false);
              object->SetActive(true);
          }},
-        {"parent deactivated",
-         [](std::vector<TimerHandle>&, GameObject* object, Thrower*) { object->transform()->parent()->gameObject()->SetActive(false); }},
+        {"parent deactivated", [](std::vector<TimerHandle>&, GameObject* object,
+                                  Thrower*) { object->transform()->parent()->gameObject()->SetActive(false); }},
         {"moved under an inactive parent and back",
          [this](std::vector<TimerHandle>&, GameObject* object, Thrower*) {
              GameObject* parking = Create("parking");
@@ -146,7 +150,8 @@ TEST_F(SchedulerTest, CancelledByHandleDeactivationOrDestruction) {
              object->transform()->SetParent(parking->transform());
              object->transform()->SetParent(home);
          }},
-        {"component destroyed", [](std::vector<TimerHandle>&, GameObject*, Thrower* component) { Object::Destroy(component); }},
+        {"component destroyed",
+         [](std::vector<TimerHandle>&, GameObject*, Thrower* component) { Object::Destroy(component); }},
         {"object destroyed", [](std::vector<TimerHandle>&, GameObject* object, Thrower*) { Object::Destroy(object); }},
     };
     for (const Case& c : cases) {
@@ -156,7 +161,8 @@ TEST_F(SchedulerTest, CancelledByHandleDeactivationOrDestruction) {
         Thrower* component = object->AddComponent<Thrower>();
         bool fired = false;
         std::vector<TimerHandle> handles = {scheduler().After(*component, 0.1f, [&] { fired = true; }),
-                                            scheduler().After(*component, 0.1f, [&] { fired = true; }, true)};
+                                            scheduler().After(
+                                                *component, 0.1f, [&] { fired = true; }, true)};
         StepFrames(2);
         c.act(handles, object, component);
         // Destruction takes effect at the end of the frame, the rest at once.

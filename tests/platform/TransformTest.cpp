@@ -41,12 +41,9 @@ TEST_F(TransformTest, EulerAnglesFollowTheEngineConvention) {
         Vector3 expected;
     };
     const Case cases[] = {
-        {{0, 90, 0}, Vector3::forward(), Vector3::right()},
-        {{90, 0, 0}, Vector3::forward(), Vector3::down()},
-        {{0, 0, 90}, Vector3::right(), Vector3::up()},
-        {{90, 90, 0}, Vector3::forward(), Vector3::down()},
-        {{0, 90, 90}, Vector3::up(), Vector3::forward()},
-        {{-90, 0, 0}, Vector3::forward(), Vector3::up()},
+        {{0, 90, 0}, Vector3::forward(), Vector3::right()}, {{90, 0, 0}, Vector3::forward(), Vector3::down()},
+        {{0, 0, 90}, Vector3::right(), Vector3::up()},      {{90, 90, 0}, Vector3::forward(), Vector3::down()},
+        {{0, 90, 90}, Vector3::up(), Vector3::forward()},   {{-90, 0, 0}, Vector3::forward(), Vector3::up()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Text(c.euler));
@@ -60,9 +57,9 @@ TEST_F(TransformTest, EulerAnglesFollowTheEngineConvention) {
 }
 
 TEST_F(TransformTest, EulerAnglesRoundTripIncludingNearTheGimbalLock) {
-    const Vector3 angles[] = {{0, 0, 0},      {10, 20, 30},   {-45, 170, -90}, {89.5f, 30, 20}, {-89.5f, 200, 10},
-                              {89.99f, 5, 7}, {90, 45, 0},    {-90, 10, 0},    {0, 359.9f, 0},  {180, 0, 0},
-                              {30, -60, 179}, {-10, 0, -0.001f}};
+    const Vector3 angles[] = {{0, 0, 0},         {10, 20, 30},   {-45, 170, -90}, {89.5f, 30, 20},
+                              {-89.5f, 200, 10}, {89.99f, 5, 7}, {90, 45, 0},     {-90, 10, 0},
+                              {0, 359.9f, 0},    {180, 0, 0},    {30, -60, 179},  {-10, 0, -0.001f}};
     for (const Vector3& euler : angles) {
         SCOPED_TRACE(Text(euler));
         const Quaternion q = Quaternion::Euler(euler);
@@ -195,6 +192,18 @@ TEST_F(TransformTest, HierarchyNavigationAndRefusedParenting) {
     auto prefab = GameObject::CreateTemplate("prefab");
     bottom->SetParent(prefab->transform());
     EXPECT_EQ(bottom->parent(), middle);
+
+    // Within templates only children move: a template root stays with whoever owns it.
+    auto other = GameObject::CreateTemplate("other");
+    Transform* part = GameObject::Create("part", other->transform())->transform();
+    part->SetParent(prefab->transform());
+    EXPECT_EQ(part->parent(), prefab->transform());
+    EXPECT_EQ(other->transform()->childCount(), 0);
+    log.Clear();
+    other->transform()->SetParent(prefab->transform());
+    EXPECT_EQ(other->transform()->parent(), nullptr);
+    EXPECT_EQ(prefab->transform()->childCount(), 1);
+    EXPECT_TRUE(log.Contains("belongs to its owner"));
 }
 
 TEST_F(TransformTest, LookAtTurnsForwardTowardsThePoint) {

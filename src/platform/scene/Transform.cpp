@@ -152,6 +152,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Log::Error("scene", "SetParent refused: '" + owner->name() + "' cannot move between a template and a scene");
         return;
     }
+    if (owner->IsTemplate() && owner->parent() == nullptr) {
+        Log::Error("scene", "SetParent refused: template root '" + owner->name() + "' belongs to its owner");
+        return;
+    }
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();

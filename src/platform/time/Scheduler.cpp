@@ -176,7 +176,8 @@ void Scheduler::TickRoutines(FramePhase phase) {
         }
         if (due) Resume(i);
     }
-    std::erase_if(_routines, [](const Routine& routine) { return routine.state->cancelled || routine.state->finished; });
+    std::erase_if(_routines,
+                  [](const Routine& routine) { return routine.state->cancelled || routine.state->finished; });
 }
 
 void Scheduler::Tick(FramePhase phase) {
