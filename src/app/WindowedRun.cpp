@@ -7,7 +7,6 @@
 #include <ctime>
 #include <memory>
 
-#include "app/StandInLook.h"
 #include "content/MainScene.h"
 #include "platform/base/Log.h"
 #include "platform/prefs/DataDirectory.h"
@@ -178,7 +177,6 @@ int RunWindowed(const Options& options) {
             std::fprintf(stderr, "orvane: the game's content could not be loaded (see the log above)\n");
             exitCode = 1;
         } else {
-            StandInLook::AddTo(scene);
             scene.System<RenderSystem>().SetBackend(backend.get());
             if (screenshot) exitCode = TakeScreenshot(scene, *backend, options);
             else Play(scene, *window, *backend, directory.path);

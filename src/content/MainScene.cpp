@@ -9,6 +9,7 @@
 #include "dice/Player.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/TextAsset.h"
 #include "progression/DataManager.h"
@@ -52,6 +53,15 @@ void AddCamera(const json& settings) {
         lens->fieldOfView = fieldOfView.get<float>();
     object->AddComponent<Cam>()->nqCamera = lens;
 }
+
+void AddSun(const json& settings) {
+    const json sun = settings.value("sun", json::object());
+    GameObject* object = GameObject::Create("Sun");
+    object->transform()->SetEulerAngles(VectorOr(sun.value("eulerAngles", json()), {55, -35, 0}));
+    auto* light = object->AddComponent<Platform::Light>();
+    const json intensity = sun.value("intensity", json());
+    if (intensity.is_number() && intensity.get<float>() >= 0) light->intensity = intensity.get<float>();
+}
 }  // namespace
 
 bool MainScene::Build() {
@@ -71,6 +81,7 @@ bool MainScene::Build() {
     resources->ignoreFirstMapRandom = ignoreFirst.is_number_integer() ? ignoreFirst.get<int>() : 1;
 
     AddCamera(settings);
+    AddSun(settings);
     GameObject::Create("Player")->AddComponent<Player>();
     GameObject::Create("Game")->AddComponent<Game>();
     return true;

@@ -5,6 +5,9 @@
 #include "core/Map.h"
 #include "core/ResourcesManager.h"
 #include "platform/base/Log.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/TextAsset.h"
 
@@ -23,6 +26,28 @@ bool ReadVector(const json& value, Vector3& out) {
     return true;
 }
 
+// Every arena block is a unit box scaled to its size: one mesh and two materials shared by all levels.
+struct ArenaLook {
+    std::shared_ptr<Platform::Mesh> box = Platform::MeshBuilder::Box();
+    std::shared_ptr<Platform::Material> floor =
+        std::make_shared<Platform::Material>("Floor", Platform::Color{0.56f, 0.72f, 0.45f, 1});
+    std::shared_ptr<Platform::Material> obstacle =
+        std::make_shared<Platform::Material>("Rock", Platform::Color{0.58f, 0.52f, 0.5f, 1});
+};
+
+const ArenaLook& Look() {
+    static const ArenaLook look;
+    return look;
+}
+
+// A solid block: drawn, and a static collider the dice bounce on and the navigation mesh is built from.
+void MakeSolid(GameObject& object, const std::shared_ptr<Platform::Material>& material) {
+    auto* renderer = object.AddComponent<Platform::MeshRenderer>();
+    renderer->mesh = Look().box;
+    renderer->SetSharedMaterial(material);
+    object.AddComponent<Platform::BoxCollider>();
+}
+
 bool Fail(const std::string& mapName, const std::string& what) {
     Platform::Log::Error("content", "level layout " + mapName + ": " + what);
     return false;
@@ -36,6 +61,7 @@ bool AddFloor(GameObject& root, const std::string& mapName, const json& floor) {
     GameObject* object = GameObject::Create("Floor", root.transform());
     object->transform()->SetLocalPosition({0, -0.25f, 0});
     object->transform()->SetLocalScale({width, 0.5f, length});
+    MakeSolid(*object, Look().floor);
     return true;
 }
 
@@ -50,6 +76,7 @@ bool AddObstacle(GameObject& root, const std::string& mapName, const json& obsta
     object->transform()->SetLocalEulerAngles({0, obstacle.value("rotationY", 0.0f), 0});
     object->transform()->SetLocalScale(size);
     object->SetTag("Obstacle");
+    MakeSolid(*object, Look().obstacle);
     return true;
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -37,6 +38,23 @@ TEST(ScreenshotTest, TheGameTakesAPictureOfItselfWithNoDisplay) {
         ASSERT_EQ(rgba[i + 3], 255);
     }
     EXPECT_GT(colours.size(), 20u) << "a picture, not one flat colour";
+}
+
+TEST(ScreenshotTest, WithoutOpenGlTheGameSaysWhyAndExitsWithOne) {
+    Testing::TemporaryDirectory data;
+    const std::filesystem::path file = data.path() / "never.png";
+    // SDL's dummy driver has no OpenGL at all.
+    const std::string command = "SDL_VIDEODRIVER=dummy " + std::string(ORVANE_BINARY) + " --screenshot " +
+                                file.string() + " --data-dir " + data.path().string() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    const int status = pclose(pipe);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    EXPECT_NE(output.find("cannot draw: cannot open a window with OpenGL"), std::string::npos) << output;
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST(ScreenshotTest, WindowOptionsAreReadAndCheckedTogether) {

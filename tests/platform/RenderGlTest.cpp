@@ -63,16 +63,18 @@ TEST_F(RenderGlTest, MeshesSpritesShadowsAndBackgroundLandWhereTheCameraSaysThey
     sun->AddComponent<Light>()->shadowStrength = 1;
 
     auto box = MeshBuilder::Box();
-    auto addBox = [&](const Vector3& position, const Vector3& scale, const Color& color) {
-        GameObject* object = Create("Box");
+    auto add = [&](const std::shared_ptr<Mesh>& mesh, const Vector3& position, const Vector3& scale,
+                   const Color& color) {
+        GameObject* object = Create("Body");
         object->transform()->SetPosition(position);
         object->transform()->SetLocalScale(scale);
         auto* renderer = object->AddComponent<MeshRenderer>();
-        renderer->mesh = box;
+        renderer->mesh = mesh;
         renderer->material()->color = color;
     };
-    addBox({0, -0.25f, 0}, {12, 0.5f, 12}, Color::white());
-    addBox({-1.5f, 1.5f, 0}, {1, 3, 1}, Color::red());
+    // A one-sided floor: seen at all only if the side facing up is the front.
+    add(MeshBuilder::Plane(12, 12), {0, 0, 0}, Vector3::one(), Color::white());
+    add(box, {-1.5f, 1.5f, 0}, {1, 3, 1}, Color::red());
     Sprite sprite("Green", 2, 2, {0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255});
     sprite.pixelsPerUnit = 2;
     GameObject* icon = Create("Icon");
@@ -100,8 +102,44 @@ TEST_F(RenderGlTest, MeshesSpritesShadowsAndBackgroundLandWhereTheCameraSaysThey
     const Vector3 shadowed = Vector3(-1.5f, 2.2f, 0) + toward * (2.2f / -toward.y);
     const Pixel dark = At(camera->WorldToScreenPoint(shadowed));
     const Pixel open = At(camera->WorldToScreenPoint(shadowed + Vector3(4.5f, 0, 0)));
+    EXPECT_GT(open.r, 150) << "the floor shows, not the background";
     EXPECT_LT(dark.r + dark.g + dark.b + 60, open.r + open.g + open.b);
     EXPECT_GT(backend->lastFrameStats().drawCalls, 0);
+}
+
+TEST_F(RenderGlTest, ACameraDrawsIntoARenderTextureThatAMaterialThenShowsTheRightWayUp) {
+    auto reelImage = std::make_shared<RenderTexture>(64, 64);
+    GameObject* reel = Create("ReelCamera");
+    reel->transform()->SetPosition({100, 0, -5});
+    Camera* reelCamera = reel->AddComponent<Camera>();
+    reelCamera->backgroundColor = Color::black();
+    reelCamera->targetTexture = reelImage;
+    GameObject* die = Create("Die");
+    die->transform()->SetPosition({100, 1.2f, 0});
+    die->transform()->SetLocalScale({6, 1.5f, 1});
+    auto* dieRenderer = die->AddComponent<MeshRenderer>();
+    dieRenderer->mesh = MeshBuilder::Box();
+    dieRenderer->material()->shading = Material::Shading::Unlit;
+    dieRenderer->material()->color = Color::red();
+
+    GameObject* screenCamera = Create("Camera");
+    screenCamera->transform()->SetPosition({0, 0, -2});
+    screenCamera->AddComponent<Camera>()->backgroundColor = Color::blue();
+    GameObject* panel = Create("Panel");
+    panel->transform()->SetLocalScale({4, 4, 1});
+    auto* panelRenderer = panel->AddComponent<MeshRenderer>();
+    panelRenderer->mesh = MeshBuilder::Quad();
+    panelRenderer->material()->shading = Material::Shading::Unlit;
+    panelRenderer->material()->SetMainTexture(reelImage);
+    StepFrames(1);
+
+    int width = 0, height = 0;
+    ASSERT_TRUE(backend->ReadScreen(width, height, pixels));
+    const Pixel upper = At({WIDTH / 2.0f, HEIGHT * 0.8f, 0});
+    const Pixel lower = At({WIDTH / 2.0f, HEIGHT * 0.2f, 0});
+    EXPECT_GT(upper.r, 200) << "the die sits in the upper half of the reel's picture";
+    EXPECT_LT(upper.b, 50);
+    EXPECT_LT(lower.r + lower.g + lower.b, 30) << "below it the reel's black background";
 }
 
 TEST_F(RenderGlTest, ScenesOneAfterAnotherDrawOnTheSameBackend) {

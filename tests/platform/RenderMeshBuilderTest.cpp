@@ -79,14 +79,41 @@ TEST(RenderMeshBuilderTest, SolidsAreClosedFaceOutwardAndHaveTheirVolume) {
     }
 }
 
-TEST(RenderMeshBuilderTest, PlaneFacesUpAndQuadFacesTheCameraSide) {
-    for (auto [mesh, facing] : {std::pair{MeshBuilder::Plane(4, 6), Vector3::up()},
-                                std::pair{MeshBuilder::Quad(1, 2), Vector3::back()}}) {
-        EXPECT_TRUE(NormalsAgreeWithWinding(*mesh));
-        const auto& v = mesh->vertices();
-        const auto& t = mesh->triangles();
+// How many triangles cover the point (u, v) of the plane spanned by the axes `a` and `b`.
+int Coverage(const Mesh& mesh, int a, int b, float u, float v) {
+    const auto& t = mesh.triangles();
+    const auto& p = mesh.vertices();
+    int count = 0;
+    for (size_t i = 0; i < t.size(); i += 3) {
+        float signs[3];
+        for (int k = 0; k < 3; ++k) {
+            const Vector3& from = p[t[i + k]];
+            const Vector3& to = p[t[i + (k + 1) % 3]];
+            signs[k] = (to[a] - from[a]) * (v - from[b]) - (to[b] - from[b]) * (u - from[a]);
+        }
+        if ((signs[0] > 0 && signs[1] > 0 && signs[2] > 0) || (signs[0] < 0 && signs[1] < 0 && signs[2] < 0)) ++count;
+    }
+    return count;
+}
+
+TEST(RenderMeshBuilderTest, PlaneFacesUpAndQuadFacesTheCameraSideOverTheirWholeArea) {
+    struct Case {
+        std::shared_ptr<Mesh> mesh;
+        Vector3 facing;
+        int a, b;  // the axes of the face
+        float halfA, halfB;
+    };
+    for (const Case& c : {Case{MeshBuilder::Plane(4, 6), Vector3::up(), 0, 2, 2, 3},
+                          Case{MeshBuilder::Quad(1, 2), Vector3::back(), 0, 1, 0.5f, 1}}) {
+        EXPECT_TRUE(NormalsAgreeWithWinding(*c.mesh));
+        const auto& v = c.mesh->vertices();
+        const auto& t = c.mesh->triangles();
         for (size_t i = 0; i < t.size(); i += 3)
-            EXPECT_GT(Vector3::Dot(Vector3::Cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]), facing), 0);
+            EXPECT_GT(Vector3::Dot(Vector3::Cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]), c.facing), 0);
+        // Points all over the face (off the diagonals) are each covered once: no gap, no overlap.
+        for (float su : {-0.8f, -0.3f, 0.1f, 0.7f})
+            for (float sv : {-0.75f, -0.2f, 0.35f, 0.9f})
+                EXPECT_EQ(Coverage(*c.mesh, c.a, c.b, su * c.halfA, sv * c.halfB), 1) << su << " " << sv;
     }
     EXPECT_NEAR(MeshBuilder::Plane(4, 6)->boundsExtents().x, 2, 1e-6f);
     EXPECT_NEAR(MeshBuilder::Plane(4, 6)->boundsExtents().z, 3, 1e-6f);

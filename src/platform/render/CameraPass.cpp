@@ -17,23 +17,20 @@ constexpr float SHADOW_CASTER_MARGIN = 30.0f;
 Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 MeshInstance InstanceOf(const MeshDraw& draw) {
+    const Material& material = *draw.material;
     MeshInstance instance;
     std::memcpy(instance.localToWorld, draw.localToWorld.m, sizeof instance.localToWorld);
-    const Material& material = *draw.material;
-    const Color& color = material.color;
-    const float values[12] = {color.r,
-                              color.g,
-                              color.b,
-                              color.a,
-                              material.mainTextureScale.x,
-                              material.mainTextureScale.y,
-                              material.mainTextureOffset.x,
-                              material.mainTextureOffset.y,
-                              draw.receiveShadows ? 1.0f : 0.0f,
-                              material.shading == Material::Shading::Lit ? 1.0f : 0.0f,
-                              0,
-                              0};
-    std::memcpy(instance.color, values, sizeof values);
+    instance.color[0] = material.color.r;
+    instance.color[1] = material.color.g;
+    instance.color[2] = material.color.b;
+    instance.color[3] = material.color.a;
+    instance.uvTransform[0] = material.mainTextureScale.x;
+    instance.uvTransform[1] = material.mainTextureScale.y;
+    instance.uvTransform[2] = material.mainTextureOffset.x;
+    instance.uvTransform[3] = material.mainTextureOffset.y;
+    instance.params[0] = draw.receiveShadows ? 1.0f : 0.0f;
+    instance.params[1] = material.shading == Material::Shading::Lit ? 1.0f : 0.0f;
+    instance.params[2] = instance.params[3] = 0;
     return instance;
 }
 

@@ -16,13 +16,6 @@ void FrameTimeOverlay::Record(float seconds) {
     _count = std::min(_count + 1, HISTORY);
 }
 
-float FrameTimeOverlay::Average() const {
-    if (_count == 0) return 0;
-    float sum = 0;
-    for (int i = 0; i < _count; ++i) sum += _frames[static_cast<size_t>(i)];
-    return sum / static_cast<float>(_count);
-}
-
 std::vector<ScreenRect> FrameTimeOverlay::Rects(int screenWidth, int screenHeight) const {
     const float unit = static_cast<float>(std::max(screenHeight, 1)) / 1000.0f;
     const float left = 10.0f * unit;

@@ -16,8 +16,6 @@ public:
     void Record(float seconds);
     // The rectangles to draw on a screen of this size (bars scale with its height).
     std::vector<ScreenRect> Rects(int screenWidth, int screenHeight) const;
-    // Mean of the recorded frames, in seconds.
-    float Average() const;
 
 private:
     std::array<float, HISTORY> _frames{};

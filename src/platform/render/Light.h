@@ -19,7 +19,7 @@ public:
     // 0: shadows invisible, 1: fully dark.
     float shadowStrength = 0.65f;
     // Shadows are drawn up to this distance from the camera.
-    float shadowDistance = 45.0f;
+    float shadowDistance = 40.0f;
 
 protected:
     void OnEnable() override;

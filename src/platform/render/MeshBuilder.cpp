@@ -197,10 +197,12 @@ std::shared_ptr<Mesh> MeshBuilder::Quad(float width, float height) {
     const float w = width * 0.5f, h = height * 0.5f;
     Geometry geometry;
     const Vector3 normal = Vector3::back();
-    geometry.AddSmoothTriangle(geometry.AddVertex({-w, -h, 0}, normal, {0, 0}),
-                               geometry.AddVertex({w, h, 0}, normal, {1, 1}),
-                               geometry.AddVertex({w, -h, 0}, normal, {1, 0}));
-    geometry.AddSmoothTriangle(0, geometry.AddVertex({-w, h, 0}, normal, {0, 1}), 1);
+    const uint32_t bottomLeft = geometry.AddVertex({-w, -h, 0}, normal, {0, 0});
+    const uint32_t topLeft = geometry.AddVertex({-w, h, 0}, normal, {0, 1});
+    const uint32_t topRight = geometry.AddVertex({w, h, 0}, normal, {1, 1});
+    const uint32_t bottomRight = geometry.AddVertex({w, -h, 0}, normal, {1, 0});
+    geometry.AddSmoothTriangle(bottomLeft, topLeft, topRight);
+    geometry.AddSmoothTriangle(bottomLeft, topRight, bottomRight);
     return geometry.Build("Quad");
 }
 

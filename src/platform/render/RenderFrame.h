@@ -33,7 +33,7 @@ struct LightState {
     float intensity = 1;
     LightShadows shadows = LightShadows::Soft;
     float shadowStrength = 0.65f;
-    float shadowDistance = 45;
+    float shadowDistance = 40;
 };
 
 struct MeshDraw {

@@ -21,14 +21,12 @@ public:
 
     // The material drawn with (none: the default). After material() this is the renderer's own copy.
     Material* sharedMaterial() const { return _material.get(); }
-    const std::shared_ptr<Material>& sharedMaterialPointer() const { return _material; }
     // Draws with `material` from now on, shared with whoever else holds it.
     void SetSharedMaterial(std::shared_ptr<Material> material);
     // The renderer's own material, copied from the shared one (or the default) on first use.
     Material* material();
     // Draws with `material` as the renderer's own: material() returns it without copying.
     void SetMaterial(std::shared_ptr<Material> material);
-    bool HasOwnMaterial() const { return _ownsMaterial; }
 
     bool castShadows = true;
     bool receiveShadows = true;

@@ -70,7 +70,7 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
         return nullptr;
     }
     // Adaptive vertical sync where the driver has it, plain where not; with neither the game caps its rate itself.
-    window->_vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+    const bool vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
     window->_fullscreen = settings.fullscreen;
     window->_windowedWidth = width;
     window->_windowedHeight = height;
@@ -79,7 +79,7 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     Log::Info("window", "opened " + std::to_string(width) + "x" + std::to_string(height) + " on " +
                             SDL_GetCurrentVideoDriver() + ", OpenGL " + (version != nullptr ? version : "?") + ", " +
-                            (renderer != nullptr ? renderer : "?"));
+                            (renderer != nullptr ? renderer : "?") + (vsync ? ", vertical sync" : ", no vertical sync"));
     return window;
 }
 

@@ -47,7 +47,6 @@ public:
     bool focused() const { return _focused; }
     // Set when the window needs drawing again though nothing moved (uncovered, resized); cleared by Present.
     bool needsRedraw() const { return _needsRedraw; }
-    bool vsync() const { return _vsync; }
     bool fullscreen() const { return _fullscreen; }
     // The last windowed size in screen coordinates (what is worth remembering between runs).
     int windowedWidth() const { return _windowedWidth; }
@@ -77,7 +76,6 @@ private:
     bool _quitRequested = false;
     bool _focused = true;
     bool _needsRedraw = true;
-    bool _vsync = false;
     bool _fullscreen = false;
     int _windowedWidth = 0, _windowedHeight = 0;
     int _drawableWidth = 1, _drawableHeight = 1;
