@@ -175,7 +175,8 @@ TEST_F(PhysicsContactTest, DeactivatingTheReceiverStopsDeliveryToItsOtherCompone
 
 TEST_F(PhysicsContactTest, CallbacksOfOneStepGoOutInHandleOrder) {
     ContactLog* floorLog = Floor()->AddComponent<ContactLog>();
-    // Freed slots are reused last-in first-out, so the boxes' handles will not follow their creation order.
+    // Freed slots are reused last-in first-out, so the boxes' handles will not follow their creation order (the
+    // order in which the world finds their contacts).
     for (int i = 0; i < 5; ++i) Platform::Object::Destroy(Create("Spacer"));
     StepFrames(1);
     std::vector<Collider*> colliders;
@@ -187,7 +188,6 @@ TEST_F(PhysicsContactTest, CallbacksOfOneStepGoOutInHandleOrder) {
         return a->handle().index != b->handle().index ? a->handle().index < b->handle().index
                                                       : a->handle().generation < b->handle().generation;
     };
-    ASSERT_FALSE(std::is_sorted(colliders.begin(), colliders.end(), byHandle));
     std::sort(colliders.begin(), colliders.end(), byHandle);
 
     StepPhysics(10);

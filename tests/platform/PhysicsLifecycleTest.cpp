@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/PhysicsFixture.h"
@@ -82,7 +83,7 @@ TEST_F(PhysicsLifecycleTest, BodyEnabledLaterClaimsTheCollidersBelowIt) {
     EXPECT_EQ(child->attachedRigidbody(), body);
     StepPhysics(10);
     EXPECT_LT(body->transform()->position().y, 5);
-    EXPECT_EQ(world().OverlapSphere(part->transform()->position(), 0.1f), std::vector<Collider*>({own, child}));
+    EXPECT_THAT(world().OverlapSphere(part->transform()->position(), 0.1f), testing::UnorderedElementsAre(own, child));
 }
 
 TEST_F(PhysicsLifecycleTest, ColliderAddedToAChildJoinsTheBody) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/PhysicsFixture.h"
 
@@ -9,6 +11,7 @@ namespace Orvane::Testing {
 namespace {
 
 using Platform::ForceMode;
+using Platform::GameObject;
 using Platform::Rigidbody;
 using Platform::RigidbodyConstraints;
 using Platform::Vector3;
@@ -232,23 +235,54 @@ TEST_F(PhysicsBodyTest, SameSceneGivesTheSameMotion) {
     EXPECT_EQ(run(), run());
 }
 
-TEST_F(PhysicsBodyTest, SphereAndScaledBoxRestAtTheirSize) {
+TEST_F(PhysicsBodyTest, EachShapeRestsAtItsScaledSize) {
     Floor();
-    Platform::GameObject* ball = Create("Ball");
-    ball->transform()->SetPosition({-3, 2, 0});
+    auto body = [this](const char* name, float x, const Vector3& scale) {
+        GameObject* object = Create(name);
+        object->transform()->SetPositionAndRotation({x, 3, 0}, Platform::Quaternion::identity());
+        object->transform()->SetLocalScale(scale);
+        return object;
+    };
+    GameObject* ball = body("Ball", -6, {1, 1, 1});
     ball->AddComponent<Platform::SphereCollider>()->SetRadius(0.25f);
-    Rigidbody* ballBody = ball->AddComponent<Rigidbody>();
-    ballBody->SetAngularDrag(1);
-    Rigidbody* box = Box("Big", {3, 2, 0});
-    box->transform()->SetLocalScale({2, 3, 2});
+    GameObject* pill = body("Pill", -3, {1, 1, 1});
+    auto* capsule = pill->AddComponent<Platform::CapsuleCollider>();
+    capsule->SetDirection(0);
+    capsule->SetRadius(0.3f);
+    GameObject* gem = body("Gem", 0, {2, 2, 2});
+    std::vector<Vector3> corners;
+    for (float x : {-0.5f, 0.5f})
+        for (float y : {-0.5f, 0.5f})
+            for (float z : {-0.5f, 0.5f}) corners.push_back({x, y, z});
+    gem->AddComponent<Platform::MeshCollider>()->SetPoints(corners);
+    GameObject* crate = body("Crate", 3, {2, 3, 2});
+    crate->AddComponent<Platform::BoxCollider>();
+
+    struct Case {
+        GameObject* object;
+        float height;
+        float tolerance;
+    };
+    const Case cases[] = {
+        {ball, 0.25f, 0.01f},
+        {pill, 0.3f, 0.01f},
+        {gem, 1.0f, 0.06f},  // a hull's surface lies a small margin outside its points
+        {crate, 1.5f, 0.01f},
+    };
+    for (const Case& c : cases) {
+        Rigidbody* rigidbody = c.object->AddComponent<Rigidbody>();
+        rigidbody->SetAngularDrag(2);
+    }
     StepPhysics(150);
-    EXPECT_NEAR(ball->transform()->position().y, 0.25f, 0.01f);
-    EXPECT_NEAR(box->transform()->position().y, 1.5f, 0.01f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object->name());
+        EXPECT_NEAR(c.object->transform()->position().y, c.height, c.tolerance);
+    }
 
     // Growing at run time (as thrown dice do) lifts the body with its shape.
-    box->transform()->SetLocalScale({2, 5, 2});
+    crate->transform()->SetLocalScale({2, 5, 2});
     StepPhysics(100);
-    EXPECT_NEAR(box->transform()->position().y, 2.5f, 0.02f);
+    EXPECT_NEAR(crate->transform()->position().y, 2.5f, 0.02f);
 }
 
 }  // namespace

@@ -63,7 +63,18 @@ void NavCrowd::SetParams(int index, const AgentParams& params) {
 
 void NavCrowd::RequestVelocity(int index, const Vector3& velocity) { _crowd->requestMoveVelocity(index, &velocity.x); }
 
-void NavCrowd::Update(float deltaTime) { _crowd->update(deltaTime, nullptr); }
+void NavCrowd::Update(float deltaTime) {
+    _crowd->update(deltaTime, nullptr);
+    // Sampling velocities around neighbours costs time and blurs the velocity asked for (braking for the end of a
+    // path turns sloppy), so only agents that had neighbours in this step sample in the next.
+    for (int i = 0; i < _crowd->getAgentCount(); ++i) {
+        dtCrowdAgent* agent = _crowd->getEditableAgent(i);
+        if (agent == nullptr || !agent->active) continue;
+        const bool crowded = agent->nneis > 0;
+        const bool avoiding = (agent->params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) != 0;
+        if (crowded != avoiding) agent->params.updateFlags ^= DT_CROWD_OBSTACLE_AVOIDANCE;
+    }
+}
 
 NavMeshPoint NavCrowd::Location(int index) const {
     const dtCrowdAgent* agent = _crowd->getAgent(index);

@@ -9,7 +9,9 @@ struct NavMeshBuildSettings {
     float agentHeight = 2.0f;   // clearance needed under overhangs
     float maxClimb = 0.4f;      // highest step an agent walks up
     float maxSlope = 45.0f;     // steepest walkable ground, in degrees
-    float cellSize = 0.1f;      // horizontal voxel size; smaller is more precise and slower to build
+    // Horizontal voxel size: smaller is more precise and slower to build (an arena takes about 3 ms at 0.25 and 20 at
+    // 0.1). Best a whole fraction of agentRadius, which the walkable edge is rounded up to.
+    float cellSize = 0.25f;
     float cellHeight = 0.1f;    // vertical voxel size
     float minRegionArea = 4.0f; // walkable islands smaller than this (tops of boxes, say) are dropped, in square units
 };

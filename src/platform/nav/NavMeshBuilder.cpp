@@ -27,6 +27,10 @@ constexpr float MAX_EDGE_ERROR = 1.3f;
 constexpr float MAX_EDGE_LENGTH = 12.0f;
 constexpr float MERGE_REGION_AREA = 20.0f;
 constexpr float DETAIL_SAMPLE_CELLS = 6.0f;
+// Recast rounds the top of every surface up to the next voxel boundary, and clipping a triangle into cells adds noise
+// to its heights, so a floor lying exactly on a boundary would come out a whole voxel high. Lifting the grid a hair
+// keeps such surfaces where they are.
+constexpr float GRID_LIFT_CELLS = 0.05f;
 
 // Sends Recast's own complaints to our log.
 class BuildContext : public rcContext {
@@ -76,6 +80,7 @@ rcConfig MakeConfig(const NavMeshBuildSettings& settings, const NavMeshGeometry&
     config.detailSampleDist = DETAIL_SAMPLE_CELLS * config.cs;
     config.detailSampleMaxError = config.ch;
     rcCalcBounds(geometry.vertices().data(), geometry.vertexCount(), config.bmin, config.bmax);
+    config.bmin[1] += GRID_LIFT_CELLS * config.ch;
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
     return config;
 }

@@ -4,6 +4,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include <atomic>
+#include <cmath>
 
 #include "platform/base/Log.h"
 
@@ -39,6 +40,10 @@ bool NavMeshData::FindNearest(const Vector3& point, const Vector3& halfExtents, 
     Vector3 position;
     if (dtStatusFailed(_query->findNearestPoly(Raw(point), Raw(halfExtents), _filter.get(), &polygon, &position.x)) ||
         polygon == 0)
+        return false;
+    // Detour takes every polygon whose bounds touch the box, so the point it finds may lie outside the box.
+    const Vector3 offset = position - point;
+    if (std::fabs(offset.x) > halfExtents.x || std::fabs(offset.y) > halfExtents.y || std::fabs(offset.z) > halfExtents.z)
         return false;
     nearest = {polygon, position};
     return true;

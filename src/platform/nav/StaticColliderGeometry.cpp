@@ -5,6 +5,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/WorldPose.h"
 #include "platform/scene/GameObject.h"
 
 namespace Orvane::Platform {
@@ -17,6 +18,15 @@ bool MovesWithBody(const Collider& collider) {
     return false;
 }
 
+// Where a shape's own frame is in the world, as the physics world places it: the object's pose with the shape's
+// centre applied, and the size of the object's scale.
+WorldPose ShapePose(const Collider& collider, const Vector3& center) {
+    WorldPose pose = WorldPoseOf(*collider.transform());
+    pose.position += pose.rotation * Vector3::Scale(pose.scale, center);
+    pose.scale = {std::fabs(pose.scale.x), std::fabs(pose.scale.y), std::fabs(pose.scale.z)};
+    return pose;
+}
+
 std::array<Vector3, 8> BoxCorners(const Vector3& center, const Quaternion& rotation, const Vector3& half) {
     std::array<Vector3, 8> corners;
     for (int i = 0; i < 8; ++i) {
@@ -27,14 +37,14 @@ std::array<Vector3, 8> BoxCorners(const Vector3& center, const Quaternion& rotat
 }
 
 void AddBox(NavMeshGeometry& geometry, const BoxCollider& box) {
-    const WorldPose pose = box.ShapePose();
+    const WorldPose pose = ShapePose(box, box.center());
     const Vector3 size = box.size();
     const Vector3 half = Vector3::Scale(pose.scale, {std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)}) * 0.5f;
     geometry.AddBox(BoxCorners(pose.position, pose.rotation, half));
 }
 
 void AddMesh(NavMeshGeometry& geometry, const MeshCollider& mesh) {
-    const WorldPose pose = mesh.ShapePose();
+    const WorldPose pose = ShapePose(mesh, Vector3::zero());
     std::vector<Vector3> points;
     points.reserve(mesh.points().size());
     for (const Vector3& point : mesh.points()) points.push_back(pose.position + pose.rotation * Vector3::Scale(pose.scale, point));
