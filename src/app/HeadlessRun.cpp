@@ -16,7 +16,7 @@
 namespace Orvane::App {
 
 namespace {
-constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
 
 const char* StateName(Game::States state) {
     switch (state) {
@@ -45,7 +45,7 @@ int RunHeadless(const Options& options) {
             std::fprintf(stderr, "orvane: the game's content could not be loaded (see the log above)\n");
             exitCode = 1;
         } else {
-            for (int frame = 0; frame < options.frames; ++frame) scene.Step(kHeadlessFrame);
+            for (int frame = 0; frame < options.frames; ++frame) scene.Step(HEADLESS_FRAME);
             Game* game = NQBehaviour::GAME.Get();
             DataManager* data = NQBehaviour::DATAMANAGER.Get();
             Map* map = game != nullptr ? game->map() : nullptr;

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::printf("Orvane Dice Arena %s\n", Orvane::Platform::kGameVersion);
+        std::printf("Orvane Dice Arena %s\n", Orvane::Platform::GAME_VERSION);
         return 0;
     }
     return options.headless ? RunHeadless(options) : RunWindowed(options);

@@ -70,7 +70,7 @@ private:
 // A scene stepped one fixed step per frame, with helpers for the usual bodies.
 class PhysicsFixture : public SceneFixture {
 protected:
-    static constexpr float kStep = Platform::Clock::kDefaultFixedDeltaTime;
+    static constexpr float kStep = Platform::Clock::DEFAULT_FIXED_DELTA_TIME;
 
     void StepPhysics(int steps) { StepFrames(steps, kStep); }
     Platform::PhysicsWorld& world() { return scene->System<Platform::PhysicsWorld>(); }

@@ -46,11 +46,11 @@ bool IsSafeRelative(const std::string& path) {
     return !std::filesystem::path(path).is_absolute();
 }
 
-const char* const kTextExtensions[] = {".json", ".txt", ".csv"};
+const char* const TEXT_EXTENSIONS[] = {".json", ".txt", ".csv"};
 
 std::unique_ptr<Asset> ReadFileAsset(const std::filesystem::path& root, const std::string& path) {
     const std::string name = std::filesystem::path(path).filename().string();
-    for (const char* extension : kTextExtensions) {
+    for (const char* extension : TEXT_EXTENSIONS) {
         const std::filesystem::path file = root / (path + extension);
         std::ifstream stream(file, std::ios::binary);
         if (!stream) continue;
@@ -85,7 +85,7 @@ std::unique_ptr<Asset> ReadFileAsset(const std::filesystem::path& root, const st
 bool IsAssetFile(const std::filesystem::path& file) {
     const std::string extension = file.extension().string();
     if (extension == ".png" || extension == ".wav") return true;
-    return std::any_of(std::begin(kTextExtensions), std::end(kTextExtensions),
+    return std::any_of(std::begin(TEXT_EXTENSIONS), std::end(TEXT_EXTENSIONS),
                        [&](const char* known) { return extension == known; });
 }
 }  // namespace

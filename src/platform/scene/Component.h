@@ -19,7 +19,7 @@ struct FrameHookTraits;
 }
 
 // The per-frame hooks a component type overrides; only those are dispatched to it.
-enum FrameHook : uint8_t { kHookNone = 0, kHookFixedUpdate = 1, kHookUpdate = 2, kHookLateUpdate = 4 };
+enum FrameHook : uint8_t { HOOK_NONE = 0, HOOK_FIXED_UPDATE = 1, HOOK_UPDATE = 2, HOOK_LATE_UPDATE = 4 };
 
 // Base of every component. Lifecycle hooks run in the order the scene defines (see Scene.h).
 class Component : public Object {
@@ -82,7 +82,7 @@ private:
 
     GameObject* _gameObject = nullptr;
     CloneFunction _clone = nullptr;
-    uint8_t _frameHooks = kHookNone;
+    uint8_t _frameHooks = HOOK_NONE;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

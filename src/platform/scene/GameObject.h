@@ -129,13 +129,13 @@ template <class T>
 struct FrameHookTraits {
     using BaseHook = void (Component::*)();
     static constexpr uint8_t hooks = [] {
-        uint8_t found = kHookNone;
-        if constexpr (!requires { &T::FixedUpdate; }) found |= kHookFixedUpdate;
-        else if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), BaseHook>) found |= kHookFixedUpdate;
-        if constexpr (!requires { &T::Update; }) found |= kHookUpdate;
-        else if constexpr (!std::is_same_v<decltype(&T::Update), BaseHook>) found |= kHookUpdate;
-        if constexpr (!requires { &T::LateUpdate; }) found |= kHookLateUpdate;
-        else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), BaseHook>) found |= kHookLateUpdate;
+        uint8_t found = HOOK_NONE;
+        if constexpr (!requires { &T::FixedUpdate; }) found |= HOOK_FIXED_UPDATE;
+        else if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), BaseHook>) found |= HOOK_FIXED_UPDATE;
+        if constexpr (!requires { &T::Update; }) found |= HOOK_UPDATE;
+        else if constexpr (!std::is_same_v<decltype(&T::Update), BaseHook>) found |= HOOK_UPDATE;
+        if constexpr (!requires { &T::LateUpdate; }) found |= HOOK_LATE_UPDATE;
+        else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), BaseHook>) found |= HOOK_LATE_UPDATE;
         return found;
     }();
 };

@@ -257,11 +257,11 @@ void Scene::RebuildDispatchLists() {
             for (auto& component : node._components) {
                 component->_sceneOrder = sceneOrder++;
                 const uint8_t hooks = component->_frameHooks;
-                if (hooks == kHookNone) continue;
+                if (hooks == HOOK_NONE) continue;
                 OrderBucket& bucket = bucketFor(component->ExecutionOrder());
-                if (hooks & kHookFixedUpdate) bucket.lists[0].push_back(component.get());
-                if (hooks & kHookUpdate) bucket.lists[1].push_back(component.get());
-                if (hooks & kHookLateUpdate) bucket.lists[2].push_back(component.get());
+                if (hooks & HOOK_FIXED_UPDATE) bucket.lists[0].push_back(component.get());
+                if (hooks & HOOK_UPDATE) bucket.lists[1].push_back(component.get());
+                if (hooks & HOOK_LATE_UPDATE) bucket.lists[2].push_back(component.get());
             }
         });
     }
@@ -277,14 +277,14 @@ void Scene::RebuildDispatchLists() {
 
 void Scene::Dispatch(FrameHook hook) {
     if (_structureDirty) RebuildDispatchLists();
-    const int list = hook == kHookFixedUpdate ? 0 : (hook == kHookUpdate ? 1 : 2);
+    const int list = hook == HOOK_FIXED_UPDATE ? 0 : (hook == HOOK_UPDATE ? 1 : 2);
     // Components added during this pass join at the next rebuild; destroyed ones stay valid until the frame ends.
     for (Component* component : _dispatch[list]) {
         if (!component->_started || !component->isActiveAndEnabled()) continue;
         switch (hook) {
-            case kHookFixedUpdate: component->FixedUpdate(); break;
-            case kHookUpdate: component->Update(); break;
-            case kHookLateUpdate: component->LateUpdate(); break;
+            case HOOK_FIXED_UPDATE: component->FixedUpdate(); break;
+            case HOOK_UPDATE: component->Update(); break;
+            case HOOK_LATE_UPDATE: component->LateUpdate(); break;
             default: break;
         }
     }
@@ -310,16 +310,16 @@ void Scene::Step(float realDelta) {
     TickSystems(FramePhase::Input);
     RunPendingStarts();
     while (_clock.TakeFixedStep()) {
-        Dispatch(kHookFixedUpdate);
+        Dispatch(HOOK_FIXED_UPDATE);
         TickSystems(FramePhase::FixedStep);
     }
     _clock.EndFixedSteps();
     RunPendingStarts();
-    Dispatch(kHookUpdate);
+    Dispatch(HOOK_UPDATE);
     TickSystems(FramePhase::Scheduler);
     TickSystems(FramePhase::Animation);
     TickSystems(FramePhase::Tweens);
-    Dispatch(kHookLateUpdate);
+    Dispatch(HOOK_LATE_UPDATE);
     TickSystems(FramePhase::Render);
     TickSystems(FramePhase::EndOfFrame);
     ProcessDestroys();

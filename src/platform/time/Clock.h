@@ -9,8 +9,8 @@ namespace Orvane::Platform {
 // maximumDeltaTime advances game time (and the fixed steps) by maximumDeltaTime only; real time is never clamped.
 class Clock {
 public:
-    static constexpr float kDefaultFixedDeltaTime = 0.02f;
-    static constexpr float kDefaultMaximumDeltaTime = 1.0f / 3.0f;
+    static constexpr float DEFAULT_FIXED_DELTA_TIME = 0.02f;
+    static constexpr float DEFAULT_MAXIMUM_DELTA_TIME = 1.0f / 3.0f;
 
     float timeScale() const { return _timeScale; }
     // Negative scales are refused (treated as 0).
@@ -24,7 +24,7 @@ public:
     void SetFixedDeltaTime(float step) { _fixedDeltaTime = step > 1e-4f ? step : 1e-4f; }
     float fixedTime() const { return static_cast<float>(_fixedTime); }
     float maximumDeltaTime() const { return _maximumDeltaTime; }
-    void SetMaximumDeltaTime(float value) { _maximumDeltaTime = value > 0 ? value : kDefaultMaximumDeltaTime; }
+    void SetMaximumDeltaTime(float value) { _maximumDeltaTime = value > 0 ? value : DEFAULT_MAXIMUM_DELTA_TIME; }
     // Frames begun so far: 1 during the first frame. Work scheduled between two frames thus carries the number of the
     // frame before, like work scheduled at its end.
     int64_t frameCount() const { return _frameCount; }
@@ -42,10 +42,10 @@ private:
     float _unscaledDeltaTime = 0;
     double _time = 0;
     double _unscaledTime = 0;
-    float _fixedDeltaTime = kDefaultFixedDeltaTime;
+    float _fixedDeltaTime = DEFAULT_FIXED_DELTA_TIME;
     double _fixedTime = 0;
     double _fixedAccumulator = 0;
-    float _maximumDeltaTime = kDefaultMaximumDeltaTime;
+    float _maximumDeltaTime = DEFAULT_MAXIMUM_DELTA_TIME;
     int64_t _frameCount = 0;
     bool _inFixedStep = false;
 };
