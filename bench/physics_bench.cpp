@@ -17,7 +17,7 @@ using namespace Orvane::Platform;
 
 constexpr int DICE = 100;
 constexpr int STEPS_PER_THROW = 100;
-constexpr float STEP = Clock::kDefaultFixedDeltaTime;
+constexpr float STEP = Clock::DEFAULT_FIXED_DELTA_TIME;
 
 int hardHits = 0;
 

@@ -5,6 +5,7 @@
 #include "core/Map.h"
 #include "core/ResourcesManager.h"
 #include "platform/base/Log.h"
+#include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
@@ -89,6 +90,7 @@ std::unique_ptr<GameObject> MapBuilder::Build(const std::string& mapName, const 
     }
     std::unique_ptr<GameObject> root = GameObject::CreateTemplate(mapName);
     root->AddComponent<Map>();
+    root->AddComponent<Platform::NavMeshSurface>();
     if (!AddFloor(*root, mapName, layout.value("floor", json()))) return nullptr;
     const json obstacles = layout.value("obstacles", json::array());
     if (!obstacles.is_array()) {

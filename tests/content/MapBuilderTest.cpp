@@ -3,7 +3,10 @@
 #include "content/MapBuilder.h"
 #include "core/Map.h"
 #include "platform/base/Log.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshPath.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
 
 namespace Orvane::Content {
 namespace {
@@ -42,11 +45,23 @@ TEST(MapBuilderTest, MalformedLayoutsAreRefusedWithTheMapNamed) {
     }
 }
 
-TEST(MapBuilderTest, TheShippedLayoutsAllBuild) {
+TEST(MapBuilderTest, EveryShippedLevelBuildsAndGivesAWalkableArenaAroundItsObstacles) {
     Platform::Resources::Clear();
-    EXPECT_GE(MapBuilder::RegisterAll(), 2);
-    EXPECT_NE(Platform::Resources::Load<Map>("Maps/Map0"), nullptr);
-    EXPECT_NE(Platform::Resources::Load<Map>("Maps/Map1"), nullptr);
+    const int count = MapBuilder::RegisterAll();
+    EXPECT_GE(count, 2);
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE("Map" + std::to_string(i));
+        Platform::Scene scene;
+        Map* level = Platform::Resources::Load<Map>("Maps/Map" + std::to_string(i));
+        ASSERT_NE(level, nullptr);
+        Platform::Instantiate(*level->gameObject());
+        scene.Step(1.0f / 60);
+        Platform::NavMeshHit hit;
+        ASSERT_TRUE(Platform::NavMesh::SamplePosition({0, 0, -10}, 1.0f, hit)) << "the player's end of the floor";
+        Platform::NavMeshPath path;
+        EXPECT_TRUE(Platform::NavMesh::CalculatePath(hit.position, {0, 0, 10}, path));
+        EXPECT_EQ(path.status(), Platform::NavMeshPathStatus::Complete) << "one end of the arena reaches the other";
+    }
     Platform::Resources::Clear();
 }
 

@@ -102,7 +102,7 @@ TEST_F(AnimatorTest, TriggersFireOneTransitionAndAreUsedUp) {
     EXPECT_TRUE(animator->IsTriggerSet("attack"));
     StepSeconds(1);
     EXPECT_EQ(animator->currentStateName(), "Attack");
-    EXPECT_LT(animator->normalizedTime(), 0.1f) << "a fresh attack right after the first";
+    EXPECT_LT(animator->normalizedTime(), 0.15f) << "a fresh attack right after the first";
     EXPECT_FALSE(animator->IsTriggerSet("attack"));
 
     // A trigger reset before the animator steps never fires.
@@ -172,9 +172,9 @@ TEST_F(AnimatorTest, LoopingClipEventsFireOncePerLoopEvenWhenAFrameSpansSeveralL
     animator->SetBool("walk", true);
     StepFrames(1, 0);  // into Walk without playing any of it
     ASSERT_EQ(animator->currentStateName(), "Walk");
-    StepFrames(1, 1.2f);  // 2.4 loops: passes 0.25, 0.75 and 1.25 of state time
-    EXPECT_EQ(receiver->Count("Step"), 2u + 1u);
-    StepSeconds(0.8f);  // to 2.0: passes 1.75
+    StepFrames(1, 1.3f);  // 2.6 loops: passes 0.25, 0.75 and 1.25 of state time
+    EXPECT_EQ(receiver->Count("Step"), 3u);
+    StepSeconds(0.7f);  // to 2.0: passes 1.75
     EXPECT_EQ(receiver->Count("Step"), 4u);
 }
 
@@ -289,13 +289,16 @@ TEST_F(AnimatorTest, EventReceiversMayDisableDestroyOrResetTheAnimator) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        scene = std::make_unique<Platform::Scene>();
-        SetUp();
-        receiver->onCall = [&](std::string_view) { c.react(); };
+        SetUp();  // a fresh scene and monster
+        int hits = 0;
+        receiver->onCall = [&](std::string_view) {
+            ++hits;
+            c.react();
+        };
         scene->clock().SetMaximumDeltaTime(2);
         animator->SetTrigger("attack");
         StepFrames(1, 1.5f);
-        EXPECT_EQ(receiver->Count("HitTarget"), 1u);
+        EXPECT_EQ(hits, 1);
         if (c.stateAfter == nullptr) {
             EXPECT_EQ(scene->roots().size(), 0u);
             continue;

@@ -193,7 +193,7 @@ void Animator::Advance(float deltaTime) {
         if (!self || !isActiveAndEnabled() || _state != state || _stateFresh) break;
         Fire(*event);
     }
-    if (self && _state == state && !_stateFresh && TakeTransition()) ApplyPose();
+    if (self && isActiveAndEnabled() && _state == state && !_stateFresh && TakeTransition()) ApplyPose();
 }
 
 }  // namespace Orvane::Platform

@@ -32,8 +32,7 @@ NavAgentPath::NavAgentPath() : _corridor(std::make_unique<dtPathCorridor>()) { _
 
 NavAgentPath::~NavAgentPath() = default;
 
-bool NavAgentPath::Set(const NavMeshData& mesh, const NavMeshPoint& location, const std::vector<uint64_t>& polygons,
-                       const Vector3& target) {
+bool NavAgentPath::Set(const NavMeshPoint& location, const std::vector<uint64_t>& polygons, const Vector3& target) {
     auto from = std::find(polygons.begin(), polygons.end(), location.polygon);
     if (from == polygons.end()) return false;
     std::vector<dtPolyRef> rest(from, polygons.end());

@@ -21,8 +21,7 @@ public:
     NavAgentPath& operator=(const NavAgentPath&) = delete;
 
     // Follows `polygons` to `target` from `location`, which must lie in one of them (the path is taken from there).
-    bool Set(const NavMeshData& mesh, const NavMeshPoint& location, const std::vector<uint64_t>& polygons,
-             const Vector3& target);
+    bool Set(const NavMeshPoint& location, const std::vector<uint64_t>& polygons, const Vector3& target);
     // The agent moved to `position`.
     void Follow(const NavMeshData& mesh, const Vector3& position);
 

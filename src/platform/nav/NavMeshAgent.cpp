@@ -94,11 +94,11 @@ bool NavMeshAgent::SetPath(const NavMeshPath& path) {
     const NavMeshPoint location = _crowd->Location(_crowdIndex);
     const Vector3 target = path.corners().back();
     if (_path == nullptr) _path = std::make_unique<NavAgentPath>();
-    if (!_path->Set(mesh, location, NavMeshData::PolygonsOf(path), target)) {
+    if (!_path->Set(location, NavMeshData::PolygonsOf(path), target)) {
         // Made from somewhere else: the same end, from here.
         NavMeshPath fromHere;
         if (!mesh.CalculatePath(location, target, fromHere) ||
-            !_path->Set(mesh, location, NavMeshData::PolygonsOf(fromHere), fromHere.corners().back()))
+            !_path->Set(location, NavMeshData::PolygonsOf(fromHere), fromHere.corners().back()))
             return false;
     }
     _hasPath = true;

@@ -61,7 +61,8 @@ bool NavMeshData::SamplePosition(const Vector3& point, float maxDistance, NavMes
 }
 
 Vector3 NavMeshData::StandingExtents() const {
-    const float horizontal = _settings.agentRadius + 2 * _settings.cellSize;
+    // Voxels put the walkable edge up to a cell beyond one radius from a wall; half a cell more absorbs rounding.
+    const float horizontal = _settings.agentRadius + 1.5f * _settings.cellSize;
     return {horizontal, _settings.agentHeight, horizontal};
 }
 

@@ -39,8 +39,9 @@ public:
     bool FindNearest(const Vector3& point, const Vector3& halfExtents, NavMeshPoint& nearest) const;
     // Nearest mesh point no farther than `maxDistance` from `point`.
     bool SamplePosition(const Vector3& point, float maxDistance, NavMeshHit& hit) const;
-    // Half extents of the box around a point within which an agent standing there is on the mesh: a radius beyond
-    // the walkable edge (which keeps one radius from walls) and a height above or below.
+    // Half extents of the box around a point within which an agent standing there is on the mesh: a radius (and a
+    // voxel) beyond the walkable edge, which keeps that far from walls, and a height above or below. A point touching
+    // a wall is thus on the mesh.
     Vector3 StandingExtents() const;
 
     // Path from `from` (which must be on the mesh, within StandingExtents) to `to`. A target within StandingExtents of
