@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/BuffCatalog.h"
 #include "content/MapBuilder.h"
 #include "core/Cam.h"
 #include "core/Game.h"
@@ -12,7 +13,9 @@
 #include "platform/render/Light.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/TextAsset.h"
+#include "progression/BuffDatas.h"
 #include "progression/DataManager.h"
+#include "progression/GameSaver.h"
 
 namespace Orvane::Content {
 
@@ -73,6 +76,8 @@ bool MainScene::Build() {
     const json settings = SceneSettings();
 
     GameObject::Create("DataManager")->AddComponent<DataManager>();
+    GameObject::Create("GameSaver")->AddComponent<GameSaver>();
+    if (!BuffCatalog::Fill(*GameObject::Create("BuffDatas")->AddComponent<BuffDatas>())) return false;
     auto* resources = GameObject::Create("ResourcesManager")->AddComponent<ResourcesManager>();
     resources->maps().resize(static_cast<size_t>(mapCount));
     resources->numberMaps = mapCount;

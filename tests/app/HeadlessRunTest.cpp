@@ -45,6 +45,7 @@ TEST(HeadlessRunTest, PrintsTheStateAndContinuesAtTheStoredLevelInANewProcess) {
     // A level won earlier, as the progress store records it.
     Platform::Preferences store;
     ASSERT_TRUE(store.Open(data.path()));
+    EXPECT_TRUE(store.HasKey("gamedata1")) << "the save document is written when the game quits";
     store.SetInt("LEVEL1", 2);
     store.Close();
 

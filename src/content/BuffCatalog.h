@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "progression/Buff.h"
+#include "progression/BuffData.h"
+#include "progression/BuffDatas.h"
+
+namespace Orvane::Content {
+
+// One buff as designers author it in resources/Buffs/Buffs.json. Cost and stock are the starting values of the
+// buff's inventory cell; the colour is its icon's.
+struct BuffEntry {
+    int key = 0;
+    Buff buff = Buff::Sword;
+    std::string name;
+    std::string description;
+    int cost = 0;
+    int stock = -1;
+    Platform::Color color;
+};
+
+// Turns the authored buffs into icons ("Sprites/Buffs/<name>") and the records of the buff catalog.
+class BuffCatalog {
+public:
+    static constexpr std::string_view PATH = "Buffs/Buffs";
+    static constexpr std::string_view SPRITE_FOLDER = "Sprites/Buffs/";
+
+    // The entries of a catalog text; none (with the reason in the log) when it is malformed: not JSON, a missing or
+    // mistyped field, an unknown buff, a repeated key or name.
+    static std::optional<std::vector<BuffEntry>> Parse(const std::string& text);
+    // Parse of the text asset at PATH.
+    static std::optional<std::vector<BuffEntry>> Load();
+    // One record per entry, in entry order, with its icon. An icon already registered under the entry's path is
+    // reused, so sprites keep their identity however often this runs.
+    static std::vector<BuffData> MakeRecords(const std::vector<BuffEntry>& entries);
+    // Load, then the records into `catalog`. False, leaving the catalog as it was, when the content is unusable.
+    static bool Fill(BuffDatas& catalog);
+
+    static std::optional<Buff> BuffFromName(std::string_view name);
+};
+
+}  // namespace Orvane::Content
