@@ -8,6 +8,8 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -238,6 +240,20 @@ TEST_F(PhysicsQueryTest, RaycastGivesTheSurfaceNormalAndTheChildCollider) {
     EXPECT_EQ(hit->collider->attachedRigidbody(), rigidbody);
     EXPECT_NEAR(hit->distance, 12.2f, 1e-3f);
     ExpectNear(hit->normal, {0.6f, 0.8f, 0}, 1e-3f);
+}
+
+TEST_F(PhysicsQueryTest, RayFromTheCameraThroughATouchHitsWhatIsShown) {
+    GameObject* view = Create("Camera");
+    view->transform()->SetPosition({0, 0, -10});
+    const Platform::Camera* camera = view->AddComponent<Platform::Camera>();
+    Create("Target")->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+    const float middleX = Platform::Screen::width() * 0.5f, middleY = Platform::Screen::height() * 0.5f;
+
+    const auto hit = Platform::Physics::Raycast(camera->ScreenPointToRay({middleX, middleY}));
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider->gameObject()->name(), "Target");
+    EXPECT_NEAR(hit->point.z, -0.5f, 1e-3f);
+    EXPECT_FALSE(Platform::Physics::Raycast(camera->ScreenPointToRay({0, 0})).has_value());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/math/Color.h"
+#include "platform/math/Ray.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Matrix4x4.h"
@@ -11,12 +12,6 @@
 #include "platform/scene/Component.h"
 
 namespace Orvane::Platform {
-
-struct Ray {
-    Vector3 origin;
-    Vector3 direction;  // unit length
-    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
-};
 
 // What a camera clears before it draws.
 enum class CameraClearFlags : uint8_t { SolidColor, Depth, Nothing };
