@@ -4,6 +4,7 @@
 
 #include "content/BuffCatalog.h"
 #include "content/MapBuilder.h"
+#include "content/MonsterBuilder.h"
 #include "core/Cam.h"
 #include "core/Game.h"
 #include "core/ResourcesManager.h"
@@ -16,6 +17,7 @@
 #include "progression/BuffDatas.h"
 #include "progression/DataManager.h"
 #include "progression/GameSaver.h"
+#include "progression/MonsterDatas.h"
 
 namespace Orvane::Content {
 
@@ -68,6 +70,10 @@ void AddSun(const json& settings) {
 }  // namespace
 
 bool MainScene::Build() {
+    if (MonsterBuilder::RegisterAll() == 0) {
+        Platform::Log::Error("content", "the monster roster could not be built");
+        return false;
+    }
     const int mapCount = MapBuilder::RegisterAll();
     if (mapCount == 0) {
         Platform::Log::Error("content", "no usable level template under resources/Maps");
@@ -78,6 +84,7 @@ bool MainScene::Build() {
     GameObject::Create("DataManager")->AddComponent<DataManager>();
     GameObject::Create("GameSaver")->AddComponent<GameSaver>();
     if (!BuffCatalog::Fill(*GameObject::Create("BuffDatas")->AddComponent<BuffDatas>())) return false;
+    if (!MonsterBuilder::FillCatalog(*GameObject::Create("MonsterDatas")->AddComponent<MonsterDatas>())) return false;
     auto* resources = GameObject::Create("ResourcesManager")->AddComponent<ResourcesManager>();
     resources->maps().resize(static_cast<size_t>(mapCount));
     resources->numberMaps = mapCount;

@@ -1,0 +1,19 @@
+#include "combat/SpawnEffect.h"
+
+#include "core/Game.h"
+#include "core/Map.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+
+namespace Orvane {
+
+Platform::GameObject* SpawnEffect(const Platform::GameObject* effect, const Platform::Vector3& position) {
+    if (effect == nullptr) return nullptr;
+    Game* game = NQBehaviour::GAME.Get();
+    Map* map = game != nullptr ? game->map() : nullptr;
+    Platform::Transform* parent = map != nullptr ? map->transform() : nullptr;
+    return Platform::Instantiate(*effect, position, effect->transform()->rotation(), parent);
+}
+
+}  // namespace Orvane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/MonsterRoster.h"
+#include "platform/scene/GameObject.h"
+
+namespace Orvane::Content {
+
+// The procedural body of a monster under a "Model" child of `root`: body, head with eyes, and the limbs and
+// ornaments its look asks for. Limbs hang from pivots named as the animations expect (see MonsterAnimation).
+class MonsterModel {
+public:
+    // Returns the height of the model's top, in the root's units.
+    static float Build(Platform::GameObject& root, const MonsterSpec& spec);
+};
+
+}  // namespace Orvane::Content

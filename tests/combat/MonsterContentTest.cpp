@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "combat/CombatFixture.h"
+#include "combat/Rarity.h"
+#include "content/MonsterAnimation.h"
+#include "content/MonsterBuilder.h"
+#include "content/MonsterRoster.h"
+#include "platform/anim/Animator.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/resources/Resources.h"
+#include "progression/MonsterDatas.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using Content::MonsterBuilder;
+using Content::MonsterRoster;
+using Content::MonsterSpec;
+using Platform::Resources;
+using Platform::Vector3;
+
+class MonsterContentTest : public CombatFixture {
+protected:
+    void SetUp() override {
+        CombatFixture::SetUp();
+        Resources::Clear();
+    }
+    void TearDown() override {
+        CombatFixture::TearDown();
+        Resources::Clear();
+    }
+
+    static std::vector<MonsterSpec> Roster() {
+        std::optional<std::vector<MonsterSpec>> roster = MonsterRoster::Load();
+        EXPECT_TRUE(roster.has_value());
+        return roster.value_or(std::vector<MonsterSpec>{});
+    }
+};
+
+TEST_F(MonsterContentTest, RosterCoversEveryDifficultyAndEvolvesIntoStrongerMonsters) {
+    const std::vector<MonsterSpec> roster = Roster();
+    ASSERT_GE(roster.size(), 10u);
+    std::map<int, const MonsterSpec*> byKey;
+    std::set<int> difficulties, monsterIds;
+    for (const MonsterSpec& spec : roster) {
+        byKey[spec.key] = &spec;
+        difficulties.insert(spec.difficulty);
+        monsterIds.insert(spec.monsterId);
+    }
+    EXPECT_EQ(difficulties, (std::set<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(monsterIds.size(), roster.size());
+    size_t evolving = 0;
+    for (const MonsterSpec& spec : roster) {
+        if (spec.evolveKey == MonsterRoster::NO_EVOLUTION) continue;
+        ++evolving;
+        const MonsterSpec& evolved = *byKey.at(spec.evolveKey);
+        EXPECT_GT(evolved.difficulty, spec.difficulty) << spec.name;
+        EXPECT_GT(evolved.hp, spec.hp) << spec.name;
+    }
+    EXPECT_GT(evolving * 2, roster.size());
+}
+
+TEST_F(MonsterContentTest, MalformedRostersAreRefusedWithAMessage) {
+    const std::string good =
+        R"("hp": 3, "range": 2, "attackSpeed": 1, "damages": 1, "speed": 2, "radius": 0.4, "color": [1, 0, 0, 1])";
+    const std::string rosters[] = {
+        "not json",
+        R"({"monsters": {}})",
+        R"({"monsters": [{"key": 0, "evolveKey": -1, "monsterId": 1, "difficulty": 0, )" + good + "}]}",
+        R"({"monsters": [{"name": "A", "key": 0, "evolveKey": 5, "monsterId": 1, "difficulty": 0, )" + good + "}]}",
+        R"({"monsters": [{"name": "A", "key": 0, "evolveKey": -1, "monsterId": 1, "difficulty": 6, )" + good + "}]}",
+        R"({"monsters": [{"name": "A", "key": 0, "evolveKey": 0, "monsterId": 1, "difficulty": 0, )" + good + "}]}",
+        R"({"monsters": [{"name": "A", "key": 0, "evolveKey": -1, "monsterId": 1, "difficulty": 0, )" + good +
+            R"(}, {"name": "B", "key": 0, "evolveKey": -1, "monsterId": 2, "difficulty": 0, )" + good + "}]}",
+        R"({"monsters": [{"name": "A", "key": 0, "evolveKey": -1, "monsterId": 1, "difficulty": 0, )" + good +
+            R"(, "look": {"legs": "two"}}]})",
+        R"({"monsters": [{"name": "A", "key": 0, "evolveKey": -1, "monsterId": 1, "difficulty": 0, )" + good +
+            R"(, "icon": "moon"}]})",
+        R"({"monsters": [{"name": "A", "key": 0, "evolveKey": -1, "monsterId": 1, "difficulty": 0, "hp": 0, )"
+        R"("range": 2, "attackSpeed": 1, "damages": 1, "speed": 2, "radius": 0.4, "color": [1, 0, 0, 1]}]})",
+    };
+    for (const std::string& roster : rosters) {
+        log.Clear();
+        EXPECT_FALSE(MonsterRoster::Parse(roster).has_value()) << roster;
+        EXPECT_TRUE(log.Contains("monster roster")) << roster;
+    }
+    EXPECT_TRUE(MonsterRoster::Parse(R"({"monsters": [{"name": "A", "key": 0, "evolveKey": -1, "monsterId": 1, )"
+                                     R"("difficulty": 0, )" + good + "}]}")
+                    .has_value());
+}
+
+TEST_F(MonsterContentTest, EveryTemplateIsAFullyWiredFighter) {
+    const std::vector<MonsterSpec> roster = Roster();
+    ASSERT_EQ(MonsterBuilder::RegisterAll(), static_cast<int>(roster.size()));
+    std::set<const Platform::Sprite*> icons;
+    for (const MonsterSpec& spec : roster) {
+        SCOPED_TRACE(spec.name);
+        auto* monster = Resources::Load<Monster>(std::string(MonsterBuilder::TEMPLATE_FOLDER) + spec.name);
+        ASSERT_NE(monster, nullptr);
+        Platform::GameObject* root = monster->gameObject();
+        EXPECT_EQ(monster->hp, spec.hp);
+        EXPECT_EQ(monster->DifficultyLevel, spec.difficulty);
+        EXPECT_EQ(monster->monsterId, spec.monsterId);
+        EXPECT_NE(root->GetComponent<AggressiveBehaviour>(), nullptr);
+        EXPECT_NE(root->GetComponent<AgentController>(), nullptr);
+        EXPECT_FLOAT_EQ(root->GetComponent<Platform::NavMeshAgent>()->radius(), spec.radius);
+        EXPECT_TRUE(root->GetComponent<Platform::Rigidbody>()->isKinematic());
+        EXPECT_NE(root->GetComponent<Platform::Collider>(), nullptr);
+        EXPECT_GE(root->GetComponentsInChildren<Platform::MeshRenderer>().size(), 3u);
+        EXPECT_NE(root->GetComponentInChildren<Platform::SpriteRenderer>(), nullptr);
+        EXPECT_NE(monster->monsterCustomization.fxHit.Get(), nullptr);
+        EXPECT_NE(monster->monsterCustomization.fxDeath.Get(), nullptr);
+        EXPECT_NE(monster->_vfxSmokeExplo.Get(), nullptr);
+        EXPECT_EQ(root->GetComponent<Rarity>() != nullptr, spec.difficulty >= 3);
+
+        const auto& controller = root->GetComponent<Platform::Animator>()->controller();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_GE(controller->FindParameter("walk"), 0);
+        EXPECT_GE(controller->FindParameter("attack"), 0);
+
+        const Platform::Sprite* icon = monster->monsterCustomization.spriteMonster.Get();
+        EXPECT_EQ(icon, Resources::Load<Platform::Sprite>(std::string(MonsterBuilder::SPRITE_FOLDER) + spec.name));
+        icons.insert(icon);
+
+        if (spec.evolveKey == MonsterRoster::NO_EVOLUTION) {
+            EXPECT_EQ(monster->_evolution.Get(), nullptr);
+        } else {
+            ASSERT_NE(monster->_evolution.Get(), nullptr);
+            EXPECT_EQ(monster->_evolution->GetComponent<Monster>()->DifficultyLevel,
+                      std::find_if(roster.begin(), roster.end(), [&](const MonsterSpec& other) {
+                          return other.key == spec.evolveKey;
+                      })->difficulty);
+        }
+    }
+    EXPECT_EQ(icons.size(), roster.size());
+}
+
+TEST_F(MonsterContentTest, AttackClipLandsItsBlowAtTheImpact) {
+    const auto& controller = Content::MonsterAnimation::Controller();
+    const int attack = controller->FindState("Attack");
+    ASSERT_GE(attack, 0);
+    const auto& events = controller->states()[static_cast<size_t>(attack)].clip->events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].method, "HitTarget");
+    EXPECT_FLOAT_EQ(events[0].time, Content::MonsterAnimation::IMPACT_TIME);
+}
+
+TEST_F(MonsterContentTest, CatalogFilledFromTheRosterFindsEachMonsterByItsIcon) {
+    MonsterDatas* catalog = Create("Catalog")->AddComponent<MonsterDatas>();
+    EXPECT_FALSE(MonsterBuilder::FillCatalog(*catalog));
+    EXPECT_TRUE(log.Contains("is not registered"));
+
+    MonsterBuilder::RegisterAll();
+    ASSERT_TRUE(MonsterBuilder::FillCatalog(*catalog));
+    const std::vector<MonsterSpec> roster = Roster();
+    ASSERT_EQ(catalog->datas().size(), roster.size());
+    for (const MonsterSpec& spec : roster) {
+        const auto* icon = Resources::Load<Platform::Sprite>(std::string(MonsterBuilder::SPRITE_FOLDER) + spec.name);
+        const MonsterData* record = catalog->GetData(icon);
+        ASSERT_NE(record, nullptr) << spec.name;
+        EXPECT_EQ(record->key, spec.key);
+        EXPECT_EQ(record->evolveKey, spec.evolveKey);
+        EXPECT_EQ(record->Prefab()->name(), spec.name);
+    }
+    for (int difficulty = 0; difficulty <= 5; ++difficulty) EXPECT_NE(catalog->GetRandomData(difficulty), nullptr);
+}
+
+TEST_F(MonsterContentTest, TwoRosterMonstersFightOnAnArenaUntilOneDies) {
+    MonsterBuilder::RegisterAll();
+    BuildSides();
+    BuildArena();
+    const auto spawn = [&](const char* name, Dicer* owner, const Vector3& at) {
+        auto* original = Resources::Load<Monster>(std::string(MonsterBuilder::TEMPLATE_FOLDER) + name);
+        Monster* monster = Platform::Instantiate(*original, at, Platform::Quaternion::identity());
+        monster->SetOwner(owner);
+        monster->Active();
+        return monster;
+    };
+    Monster* goblin = spawn("Goblin", character, {-6, 0, 0});
+    Monster* wolf = spawn("Wolf", opponent, {6, 0, 0});
+    Platform::Ref<Monster> goblinAlive = goblin, wolfAlive = wolf;
+    int deaths = 0;
+    for (Monster* monster : {goblin, wolf}) monster->OnDeath.Add([&](Monster*) { ++deaths; });
+
+    for (int frame = 0; frame < 60 * 20 && goblinAlive && wolfAlive; ++frame) StepFrames(1);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_NE(goblinAlive.IsLive(), wolfAlive.IsLive());
+}
+
+}  // namespace
+}  // namespace Orvane::Testing
