@@ -5,6 +5,7 @@
 #include "content/BuffCatalog.h"
 #include "content/MapBuilder.h"
 #include "content/MonsterBuilder.h"
+#include "content/StartingDice.h"
 #include "core/Cam.h"
 #include "core/Game.h"
 #include "core/ResourcesManager.h"
@@ -85,6 +86,8 @@ bool MainScene::Build() {
     GameObject::Create("GameSaver")->AddComponent<GameSaver>();
     if (!BuffCatalog::Fill(*GameObject::Create("BuffDatas")->AddComponent<BuffDatas>())) return false;
     if (!MonsterBuilder::FillCatalog(*GameObject::Create("MonsterDatas")->AddComponent<MonsterDatas>())) return false;
+    // Face sets name the monster and buff icons the two catalogs have just registered.
+    if (!StartingDice::RegisterAll()) return false;
     auto* resources = GameObject::Create("ResourcesManager")->AddComponent<ResourcesManager>();
     resources->maps().resize(static_cast<size_t>(mapCount));
     resources->numberMaps = mapCount;
