@@ -9,6 +9,7 @@
 
 #include "content/MainScene.h"
 #include "platform/base/Log.h"
+#include "platform/input/SdlInput.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/FramePacer.h"
@@ -94,6 +95,8 @@ void Play(Scene& scene, Window& window, GlBackend& backend, const std::filesyste
         if (event.key.keysym.sym == SDLK_F3) showOverlay = !showOverlay;
         if (event.key.keysym.sym == SDLK_F12) screenshotWanted = true;
     });
+    const WindowToScreen toScreen = [&window](int x, int y) { return window.ToScreenPoint(x, y); };
+    window.AddEventHandler([toScreen](const SDL_Event& event) { FeedSdlEvent(event, toScreen); });
     window.SetFocusHandler([&](bool focused) { scene.SendApplicationPause(!focused); });
     window.SetResizeHandler([&] {
         const Window::ViewRect& view = window.view();

@@ -1,56 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "RenderGlFixture.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/Window.h"
-#include "platform/render/gl/GlBackend.h"
-#include "support/SceneFixture.h"
 
 namespace Orvane::Platform {
 namespace {
 
-constexpr int WIDTH = 160, HEIGHT = 320;
-
-// Draws a small scene with OpenGL (SDL's offscreen driver when there is no display) and reads it back.
-class RenderGlTest : public Testing::SceneFixture {
-protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
-        std::string error;
-        Window::Settings settings;
-        settings.width = 64;
-        settings.height = 138;
-        settings.hidden = true;
-        window = Window::Open(settings, error);
-        if (window != nullptr) backend = GlBackend::Create(error);
-        if (backend == nullptr) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << error;
-        ASSERT_TRUE(backend->UseOffscreenScreen(WIDTH, HEIGHT));
-        Screen::SetSize(WIDTH, HEIGHT);
-        scene->System<RenderSystem>().SetBackend(backend.get());
-    }
-    void TearDown() override {
-        scene.reset();
-        backend.reset();
-        window.reset();
-        Screen::SetSize(Screen::REFERENCE_WIDTH, Screen::REFERENCE_HEIGHT);
-    }
-    struct Pixel {
-        int r, g, b;
-    };
-    Pixel At(const Vector3& screenPoint) const {
-        const int x = static_cast<int>(screenPoint.x), y = HEIGHT - 1 - static_cast<int>(screenPoint.y);
-        const size_t i = (static_cast<size_t>(y) * WIDTH + static_cast<size_t>(x)) * 4;
-        return {pixels[i], pixels[i + 1], pixels[i + 2]};
-    }
-
-    std::unique_ptr<Window> window;
-    std::unique_ptr<GlBackend> backend;
-    std::vector<uint8_t> pixels;
-};
+class RenderGlTest : public RenderGlFixture {};
 
 TEST_F(RenderGlTest, MeshesSpritesShadowsAndBackgroundLandWhereTheCameraSaysTheyDo) {
     GameObject* cameraObject = Create("Camera");

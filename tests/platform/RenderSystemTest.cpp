@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/render/CameraPass.h"
 #include "platform/render/Light.h"
@@ -11,6 +12,10 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiDrawList.h"
 #include "support/SceneFixture.h"
 
 namespace Orvane::Platform {
@@ -22,13 +27,20 @@ public:
     bool DrawsFrames() const override { return true; }
     void Render(const RenderFrame& frame) override {
         ++frames;
+        calls += 'R';
         cameras = frame.cameras;
         meshes = frame.meshes.size();
         unlit = frame.unlit.size();
         light = frame.light;
         if (!frame.cameras.empty()) pass.Prepare(frame, frame.cameras.back());
     }
+    void RenderUi(const UiDrawList& list) override {
+        calls += 'U';
+        uiCommands = list.commands.size();
+    }
     int frames = 0;
+    std::string calls;  // R for a frame, U for its user interface
+    size_t uiCommands = 0;
     std::vector<CameraState> cameras;
     size_t meshes = 0, unlit = 0;
     LightState light;
@@ -79,6 +91,21 @@ TEST_F(RenderSystemTest, RenderersSignInWhileEnabledAndActiveAndLeaveWhenDestroy
     StepFrames(2);
     EXPECT_EQ(backend.meshes, 2u);
     EXPECT_EQ(scene->System<RenderSystem>().rendererCount(), 2u);
+}
+
+TEST_F(RenderSystemTest, TheUserInterfaceFollowsEachFrameOnceTheSceneHasOne) {
+    AddCamera();
+    StepFrames(1);
+    EXPECT_EQ(backend.calls, "R");
+    GameObject* canvas = Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    GameObject* panel = Create("Panel", canvas->transform());
+    panel->AddComponent<RectTransform>();
+    panel->AddComponent<Image>();
+    StepFrames(2);
+    EXPECT_EQ(backend.calls, "RRURU");
+    EXPECT_EQ(backend.uiCommands, 1u);
 }
 
 TEST_F(RenderSystemTest, CamerasFillTexturesFirstThenDrawByDepthAndTheFirstLightShines) {

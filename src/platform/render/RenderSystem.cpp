@@ -7,6 +7,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/null/NullBackend.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiSystem.h"
 
 namespace Orvane::Platform {
 
@@ -89,6 +91,7 @@ void RenderSystem::Render() {
     if (!_backend->DrawsFrames()) return;
     Collect();
     _backend->Render(_frame);
+    if (UiSystem* ui = scene().FindSystem<UiSystem>()) _backend->RenderUi(ui->BuildDrawList());
 }
 
 void RenderSystem::Collect() {

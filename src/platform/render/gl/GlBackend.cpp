@@ -74,6 +74,7 @@ bool GlBackend::Initialise(std::string& error) {
     glBindVertexArray(0);
     _repeatSampler = MakeSampler(GL_REPEAT);
     _clampSampler = MakeSampler(GL_CLAMP_TO_EDGE);
+    _ui = std::make_unique<GlUiPass>(*_unlit, *_textures, _clampSampler);
     if (glGetError() != GL_NO_ERROR) {
         error = "OpenGL reported an error while setting up the renderer";
         return false;
@@ -129,6 +130,12 @@ void GlBackend::Render(const RenderFrame& frame) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const CameraState& camera : frame.cameras) DrawCamera(frame, camera);
     glBindVertexArray(0);
+}
+
+void GlBackend::RenderUi(const UiDrawList& list) {
+    BindScreen();
+    _stats.uiDrawCalls = _ui->Draw(list, _viewX, _viewY, _viewWidth, _viewHeight);
+    _stats.drawCalls += _stats.uiDrawCalls;
 }
 
 void GlBackend::DrawCamera(const RenderFrame& frame, const CameraState& camera) {

@@ -14,18 +14,21 @@
 #include "platform/render/gl/GlRenderTarget.h"
 #include "platform/render/gl/GlShadowMap.h"
 #include "platform/render/gl/GlTextureCache.h"
+#include "platform/render/gl/GlUiPass.h"
 
 namespace Orvane::Platform {
 
 // Draws frames with OpenGL 3.3 core on the context current when it is made (and used). Opaque meshes go in
 // instanced batches per mesh and texture; sprites, lines and particles are built on the CPU and drawn in runs per
-// texture. Screen cameras draw on the window's framebuffer, or on an offscreen image for screenshots.
+// texture. Screen cameras draw on the window's framebuffer, or on an offscreen image for screenshots; the user
+// interface goes over them there.
 class GlBackend final : public RenderBackend {
 public:
     struct Stats {
-        int drawCalls = 0;
+        int drawCalls = 0;  // the user interface's included
         int meshInstances = 0;
         int unlitVertices = 0;
+        int uiDrawCalls = 0;
     };
 
     // None, with the reason in `error`, when the context cannot run the shaders.
@@ -34,6 +37,7 @@ public:
 
     bool DrawsFrames() const override { return true; }
     void Render(const RenderFrame& frame) override;
+    void RenderUi(const UiDrawList& list) override;
 
     // Screen cameras draw into this rectangle of the window's framebuffer (drawable pixels); the rest stays black.
     void SetScreen(int drawableWidth, int drawableHeight, int viewX, int viewY, int viewWidth, int viewHeight);
@@ -63,6 +67,7 @@ private:
     std::unique_ptr<GlTextureCache> _textures;
     std::unique_ptr<GlShadowMap> _shadowMap;
     std::unique_ptr<GlRenderTarget> _offscreen;
+    std::unique_ptr<GlUiPass> _ui;
     GLuint _instanceBuffer = 0, _shadowInstanceBuffer = 0;
     GLuint _unlitArray = 0, _unlitBuffer = 0;
     GLuint _repeatSampler = 0, _clampSampler = 0;
