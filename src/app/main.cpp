@@ -6,6 +6,7 @@
 #include "app/HeadlessRun.h"
 #include "app/WindowedRun.h"
 #include "platform/base/BuildInfo.h"
+#include "platform/render/Window.h"
 
 int main(int argc, char** argv) {
     using namespace Orvane::App;
@@ -23,5 +24,11 @@ int main(int argc, char** argv) {
         std::printf("Orvane Dice Arena %s\n", Orvane::Platform::GAME_VERSION);
         return 0;
     }
-    return options.headless ? RunHeadless(options) : RunWindowed(options);
+    if (options.headless) return RunHeadless(options);
+    if (options.screenshot.empty() && !Orvane::Platform::Window::HasDisplay()) {
+        // A window nobody can see would run forever; say so and run the game headless instead.
+        std::fprintf(stderr, "orvane: no display found (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n");
+        return RunHeadless(options);
+    }
+    return RunWindowed(options);
 }

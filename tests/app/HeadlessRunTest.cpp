@@ -19,8 +19,8 @@ struct RunResult {
     std::string output;
 };
 
-RunResult RunGame(const std::string& arguments) {
-    const std::string command = std::string(ORVANE_BINARY) + " " + arguments + " 2>/dev/null";
+RunResult RunGame(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = environment + " " + std::string(ORVANE_BINARY) + " " + arguments + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return {-1, ""};
     std::string output;
@@ -69,6 +69,14 @@ TEST(HeadlessRunTest, CommandLineErrorsExitWithTwoAndHelpAndVersionWork) {
         EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments;
         EXPECT_NE(result.output.find(c.output), std::string::npos) << c.arguments;
     }
+}
+
+TEST(HeadlessRunTest, WithNoDisplayThePlainCommandRunsHeadlessInsteadOfAnInvisibleWindow) {
+    Testing::TemporaryDirectory data;
+    const RunResult result =
+        RunGame("--frames 3 --data-dir " + data.path().string(), "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(nlohmann::json::parse(result.output)["state"], "Home");
 }
 
 TEST(HeadlessRunTest, AnUnwritableDataDirectoryIsReportedClearly) {

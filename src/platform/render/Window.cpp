@@ -16,12 +16,6 @@ namespace {
 constexpr float PORTRAIT_ASPECT = static_cast<float>(Screen::REFERENCE_WIDTH) / Screen::REFERENCE_HEIGHT;
 constexpr float DISPLAY_SHARE = 0.9f;
 
-bool HasDisplay() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
-}
-
 // The window's size: the one asked for, shrunk to fit the display, or 90 % of the display's height, portrait.
 void FitToDisplay(int& width, int& height) {
     SDL_Rect usable{0, 0, 0, 0};
@@ -37,6 +31,12 @@ void FitToDisplay(int& width, int& height) {
     height = std::max(1, static_cast<int>(static_cast<float>(height) * shrink));
 }
 }  // namespace
+
+bool Window::HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
 
 std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& error) {
     if (!HasDisplay() && std::getenv("SDL_VIDEODRIVER") == nullptr)

@@ -33,6 +33,8 @@ public:
     static std::unique_ptr<Window> Open(const Settings& settings, std::string& error);
     // Shows `message` in a dialog where a desktop can show one, and logs it.
     static void ReportFatal(const std::string& message);
+    // True when an X11 or Wayland display is set; without one, windows open on SDL's offscreen driver.
+    static bool HasDisplay();
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
