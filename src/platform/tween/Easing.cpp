@@ -35,7 +35,7 @@ float ElasticShift(float& amplitude, float period) {
     return period / TWO_PI * std::asin(1 / amplitude);
 }
 
-// Flash eases, after the formulas of DOTween (the game's tween package): the curve runs up and down `flashes`
+// Flash eases, as the common tween libraries define them: the curve runs up and down `flashes`
 // times; `power` weights the flashes towards the start or the end.
 float WeightedFlash(float flashes, float power, int stepIndex, float dir, float res) {
     float eased = 0;

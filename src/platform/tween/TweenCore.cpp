@@ -423,7 +423,7 @@ void ReadChannel(const TweenCore& tween, float* out) {
 
 std::unique_ptr<ShakePath> MakeShakePath(float duration, const Vector3& strength, int vibrato, float randomness,
                                          bool fadeOut, ShakeRandomness mode) {
-    // After the shake of DOTween (the game's tween package): segments of growing length when fading out, each
+    // The usual tween-library shake: segments of growing length when fading out, each
     // direction roughly opposite to the previous one, turned by up to `randomness` degrees.
     auto path = std::make_unique<ShakePath>();
     const int count = std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration));
