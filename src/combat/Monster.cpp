@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "combat/AgentController.h"
+#include "combat/ManagerMonsterDeathEvent.h"
 #include "combat/SpawnEffect.h"
 #include "dice/Dicer.h"
 #include "platform/anim/Animator.h"
@@ -26,6 +27,10 @@ void Monster::Awake() {
     _disk = gameObject()->GetComponentInChildren<Platform::SpriteRenderer>(true);
     // While it grows in, the monster neither pushes nor blocks anything.
     if (auto* collider = GetComponent<Platform::Collider>()) collider->SetIsTrigger(true);
+}
+
+void Monster::Start() {
+    if (ManagerMonsterDeathEvent* relay = ManagerMonsterDeathEvent::Instance.Get()) relay->RequestSubscribe(this);
 }
 
 void Monster::OnDestroyNotQuitting() { Platform::Tweens::Kill(transform()); }

@@ -53,6 +53,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroyNotQuitting() override;
 
 private:

@@ -1,12 +1,43 @@
 #include "dice/Character.h"
 
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "combat/DiceOnKillBonus.h"
+#include "combat/ManagerMonsterDeathEvent.h"
+#include "combat/Monster.h"
 #include "combat/MonsterDice.h"
+#include "dice/CustomGravity.h"
 #include "dice/DiceDataAsset.h"
 #include "dice/Hand.h"
+#include "platform/base/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 
 namespace Orvane {
 
 Character::Character(const Character& other) = default;
+
+namespace {
+// The shortest text that reads back as the same float, "4.5" or "0".
+std::string FloatText(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// Leaves only what is seen: no physics, no die logic. Every collider goes, wherever the body keeps it.
+void StripToVisual(Platform::GameObject& dice) {
+    for (Platform::Collider* collider : dice.GetComponentsInChildren<Platform::Collider>(true))
+        Platform::Object::Destroy(collider);
+    if (auto* gravity = dice.GetComponent<CustomGravity>()) Platform::Object::Destroy(gravity);
+    if (auto* logic = dice.GetComponent<Dice>()) Platform::Object::Destroy(logic);
+    if (auto* body = dice.GetComponent<Platform::Rigidbody>()) Platform::Object::Destroy(body);
+}
+}  // namespace
 
 void Character::SetPrefabs(int nbFaces, Dice* monster, Dice* buff) {
     const auto assign = [&](Platform::Ref<Dice>& monsterSlot, Platform::Ref<Dice>& buffSlot) {
@@ -31,7 +62,13 @@ void Character::Awake() {
     if (_dummy) _dummy->OnDeath.Add(this, &Character::Die);
 }
 
-void Character::Start() { ChangeDice(_prefabD6Monster.Get(), _prefabD6Buff.Get(), 6); }
+void Character::Start() {
+    if (ManagerMonsterDeathEvent* relay = ManagerMonsterDeathEvent::Instance.Get())
+        relay->OnMonsterDeath.Add(this, &Character::OnMonsterDeath);
+    // Listeners carry no method names here, so only the heading can be written.
+    Platform::Log::Info("dice", "------------------ Registered events ------------------");
+    ChangeDice(_prefabD6Monster.Get(), _prefabD6Buff.Get(), 6);
+}
 
 void Character::OnDestroy() {
     Dicer::OnDestroy();
@@ -65,6 +102,35 @@ void Character::SetDiceHeldData(DiceDataAsset* data) {
 
 void Character::Die() {
     if (GAME) GAME->Lose();
+}
+
+void Character::OnMonsterDeath(Monster* monster) {
+    Hand* hand = LeftHand();
+    const int stacked = hand != nullptr ? hand->NbDicesStacked() : 0;
+    Platform::Log::Info("dice", std::string(92, '-'));
+    Platform::Log::Info("dice", std::string("stack : ") + (stacked < 2 ? "True" : "False") + "(" +
+                                    std::to_string(stacked) + ")  clock remaining : " +
+                                    FloatText(hand != nullptr ? hand->ClockTimeRemaining() : 0));
+    if (monster == nullptr || hand == nullptr) return;
+    if (monster->Owner() != this && stacked <= 1) GenerateBonusDiceOnMonsterDeath(monster);
+}
+
+void Character::GenerateBonusDiceOnMonsterDeath(Monster* monster) {
+    Platform::Log::Info("dice", "Generating bonus Dice...");
+    // D10 and D12 have no template of their own here and fly with the 8-faced look; the die that joins the stack
+    // comes from the hand's reserve die anyway.
+    const Dice* prefab = GetPrefabDiceMonster(std::min(FacesNumber(), 8));
+    if (prefab == nullptr || monster == nullptr) return;
+    Dice* copy = Platform::Instantiate(*prefab, monster->transform()->position() + Platform::Vector3::up(),
+                                       Platform::Quaternion::identity());
+    if (copy == nullptr) return;
+    Platform::GameObject* visual = copy->gameObject();
+    StripToVisual(*visual);
+    visual->AddComponent<DiceOnKillBonus>()->Init(LeftHand());
+    const Platform::GameObject* vfx = _vfxDiceBonus.Get();
+    if (vfx == nullptr) return;
+    if (Platform::GameObject* effect = Platform::Instantiate(*vfx, visual->transform()))
+        effect->transform()->SetLocalScale(effect->transform()->localScale() * 4);
 }
 
 void Character::OnStateChange(Game::States state) {

@@ -3,11 +3,13 @@
 #include "core/Game.h"
 #include "dice/Dicer.h"
 #include "platform/math/Quaternion.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 
 namespace Orvane {
 
 class DiceDataAsset;
+class Monster;
 
 // The player's dicer: the die templates of every type, the bonus monster die that lasts a few games, and the decoy
 // whose death loses the game.
@@ -46,6 +48,13 @@ public:
     // Only asks the game to lose.
     void Die() override;
 
+    // Scene wiring: the effect shown on a kill-reward die.
+    void SetVfxDiceBonus(Platform::GameObject* vfx) { _vfxDiceBonus = vfx; }
+    // Called for every monster death, of either side: an enemy's gives a reward die while the left stack is short.
+    void OnMonsterDeath(Monster* monster);
+    // Sends a copy of the monster die, stripped to a visual, from the monster into the left hand.
+    void GenerateBonusDiceOnMonsterDeath(Monster* monster);
+
 protected:
     void Awake() override;
     void Start() override;
@@ -67,6 +76,7 @@ private:
     Platform::Ref<Dice> _prefabD10Buff;
     Platform::Ref<Dice> _prefabD12Monster;
     Platform::Ref<Dice> _prefabD12Buff;
+    Platform::Ref<Platform::GameObject> _vfxDiceBonus;
     Platform::Quaternion _rotation;
     Platform::Ref<DiceDataAsset> _nextBonusMonsterDice;
     int _bonusPersistance = 0;
