@@ -1,20 +1,24 @@
 #include "content/MainScene.h"
 
-#include <nlohmann/json.hpp>
-
+#include "combat/ManagerMonsterDeathEvent.h"
 #include "content/BuffCatalog.h"
+#include "content/GameOverlay.h"
 #include "content/MapBuilder.h"
 #include "content/MonsterBuilder.h"
+#include "content/PlayerSeat.h"
+#include "content/SceneValues.h"
 #include "content/StartingDice.h"
 #include "core/Cam.h"
 #include "core/Game.h"
 #include "core/ResourcesManager.h"
+#include "dice/Character.h"
+#include "dice/Clock.h"
+#include "dice/Hand.h"
 #include "dice/Player.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/resources/Resources.h"
-#include "platform/resources/TextAsset.h"
 #include "progression/BuffDatas.h"
 #include "progression/DataManager.h"
 #include "progression/GameSaver.h"
@@ -26,47 +30,25 @@ using nlohmann::json;
 using Platform::GameObject;
 
 namespace {
-Platform::Vector3 VectorOr(const json& value, Platform::Vector3 fallback) {
-    if (!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number() ||
-        !value[2].is_number())
-        return fallback;
-    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
-}
-
-json SceneSettings() {
-    const auto* asset = Platform::Resources::Load<Platform::TextAsset>("MainScene");
-    if (asset == nullptr) {
-        Platform::Log::Warning("content", "resources/MainScene.json is missing; using built-in scene values");
-        return json::object();
-    }
-    json settings = json::parse(asset->text(), nullptr, false);
-    if (settings.is_discarded() || !settings.is_object()) {
-        Platform::Log::Error("content", "resources/MainScene.json is not a JSON object; using built-in scene values");
-        return json::object();
-    }
-    return settings;
-}
+Clock* ClockOf(const Hand* hand) { return hand != nullptr ? hand->GetComponent<Clock>() : nullptr; }
 
 void AddCamera(const json& settings) {
     const json camera = settings.value("camera", json::object());
     GameObject* object = GameObject::Create("Main Camera");
     object->SetTag("MainCamera");
-    object->transform()->SetLocalPosition(VectorOr(camera.value("position", json()), {0, 14, -15}));
-    object->transform()->SetLocalEulerAngles(VectorOr(camera.value("eulerAngles", json()), {48, 0, 0}));
+    object->transform()->SetLocalPosition(SceneValues::VectorOr(camera.value("position", json()), {0, 14, -15}));
+    object->transform()->SetLocalEulerAngles(SceneValues::VectorOr(camera.value("eulerAngles", json()), {48, 0, 0}));
     auto* lens = object->AddComponent<Platform::Camera>();
-    const json fieldOfView = camera.value("fieldOfView", json());
-    if (fieldOfView.is_number() && fieldOfView.get<float>() > 1 && fieldOfView.get<float>() < 179)
-        lens->fieldOfView = fieldOfView.get<float>();
+    lens->fieldOfView = SceneValues::NumberOr(camera.value("fieldOfView", json()), lens->fieldOfView, 1, 179);
     object->AddComponent<Cam>()->nqCamera = lens;
 }
 
 void AddSun(const json& settings) {
     const json sun = settings.value("sun", json::object());
     GameObject* object = GameObject::Create("Sun");
-    object->transform()->SetEulerAngles(VectorOr(sun.value("eulerAngles", json()), {55, -35, 0}));
+    object->transform()->SetEulerAngles(SceneValues::VectorOr(sun.value("eulerAngles", json()), {55, -35, 0}));
     auto* light = object->AddComponent<Platform::Light>();
-    const json intensity = sun.value("intensity", json());
-    if (intensity.is_number() && intensity.get<float>() >= 0) light->intensity = intensity.get<float>();
+    light->intensity = SceneValues::NumberOr(sun.value("intensity", json()), light->intensity, 0, 100);
 }
 }  // namespace
 
@@ -80,7 +62,7 @@ bool MainScene::Build() {
         Platform::Log::Error("content", "no usable level template under resources/Maps");
         return false;
     }
-    const json settings = SceneSettings();
+    const json settings = SceneValues::Load();
 
     GameObject::Create("DataManager")->AddComponent<DataManager>();
     GameObject::Create("GameSaver")->AddComponent<GameSaver>();
@@ -97,8 +79,14 @@ bool MainScene::Build() {
 
     AddCamera(settings);
     AddSun(settings);
-    GameObject::Create("Player")->AddComponent<Player>();
+    GameObject::Create("ManagerMonsterDeathEvent")->AddComponent<ManagerMonsterDeathEvent>();
     GameObject::Create("Game")->AddComponent<Game>();
+    // The hands, the character and the overlay listen to the game from their creation.
+    const Player* player = PlayerSeat::Build(settings);
+    Character* character = player->character.Get();
+    // The kill reward's flight sparkles like a summoning.
+    character->SetVfxDiceBonus(Platform::Resources::Load<GameObject>(std::string(MonsterBuilder::EFFECT_FOLDER) + "Invocation"));
+    GameOverlay::Build(settings, ClockOf(character->LeftHand()), ClockOf(character->RightHand()));
     return true;
 }
 

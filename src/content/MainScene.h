@@ -2,8 +2,9 @@
 
 namespace Orvane::Content {
 
-// Builds the main scene into the active scene: the game, the progress store, the map loader, the camera and the
-// player, and registers the level templates. Returns false (with the reason in the log) when content is unusable.
+// Builds the main scene into the active scene: the game, the progress store, the map loader, the camera, the
+// player's seat (character, hands, decoy) and the in-game overlay, and registers the level templates. Returns false
+// (with the reason in the log) when content is unusable.
 class MainScene {
 public:
     static bool Build();

@@ -1,0 +1,101 @@
+#include "content/GameOverlay.h"
+
+#include <string>
+
+#include "content/SceneValues.h"
+#include "dice/ClockFill.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "progression/DataManager.h"
+
+namespace Orvane::Content {
+
+using nlohmann::json;
+using Platform::GameObject;
+using Platform::Vector2;
+
+namespace {
+struct ClockLook {
+    Platform::Color track;
+    Platform::Color fill;
+    float size;
+};
+
+Platform::RectTransform* AddElement(const char* name, Platform::Transform& parent, Vector2 anchor, Vector2 size) {
+    GameObject* object = GameObject::Create(name, &parent);
+    auto* rect = object->AddComponent<Platform::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+void AddClock(const char* name, Platform::Transform& canvas, Vector2 anchor, const ClockLook& look, Clock* clock) {
+    Platform::RectTransform* rect = AddElement(name, canvas, anchor, {look.size, look.size});
+    auto* track = rect->gameObject()->AddComponent<Platform::Image>();
+    track->color = look.track;
+    track->raycastTarget = false;
+    Platform::RectTransform* fillRect = AddElement("Fill", *rect->transform(), {0.5f, 0.5f}, {look.size, look.size});
+    auto* fill = fillRect->gameObject()->AddComponent<Platform::Image>();
+    fill->color = look.fill;
+    fill->raycastTarget = false;
+    fill->type = Platform::Image::Type::Filled;
+    fill->fillMethod = Platform::Image::FillMethod::Radial360;
+    fill->fillOrigin = 2;
+    fill->SetFillAmount(0);
+    auto* binding = fillRect->gameObject()->AddComponent<ClockFill>();
+    binding->SetFillImg(fill);
+    binding->SetClock(clock);
+}
+
+Vector2 AnchorOr(const json& value, Vector2 fallback) {
+    const Platform::Vector3 read = SceneValues::VectorOr(value, {fallback.x, fallback.y, 0});
+    return {read.x, read.y};
+}
+}  // namespace
+
+GameOverlay* GameOverlay::Build(const json& settings, Clock* monsterClock, Clock* buffClock) {
+    const json overlay = settings.value("overlay", json::object());
+    GameObject* object = GameObject::Create("GameOverlay");
+    object->AddComponent<Platform::RectTransform>();
+    object->AddComponent<Platform::Canvas>();
+
+    const ClockLook look{SceneValues::ColorOr(overlay.value("clockTrackColor", json()), {0.1f, 0.1f, 0.15f, 0.55f}),
+                         SceneValues::ColorOr(overlay.value("clockFillColor", json()), {1, 0.8f, 0.2f, 1}),
+                         SceneValues::NumberOr(overlay.value("clockSize", json()), 150, 10, 1000)};
+    AddClock("MonsterClock", *object->transform(), AnchorOr(overlay.value("monsterClock", json()), {0.1f, 0.1f}), look,
+             monsterClock);
+    AddClock("BuffClock", *object->transform(), AnchorOr(overlay.value("buffClock", json()), {0.9f, 0.1f}), look,
+             buffClock);
+
+    Platform::RectTransform* labelRect = AddElement("LevelLabel", *object->transform(), {0.5f, 0.96f}, {800, 120});
+    auto* label = labelRect->gameObject()->AddComponent<Platform::Text>();
+    label->color = SceneValues::ColorOr(overlay.value("levelColor", json()), Platform::Color::white());
+    label->fontSize = 80;
+    label->fontStyle = Platform::FontStyle::Bold;
+    label->alignment = Platform::TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+
+    auto* component = object->AddComponent<GameOverlay>();
+    component->_levelLabel = label;
+    return component;
+}
+
+void GameOverlay::Awake() {
+    NQBehaviour::Awake();
+    if (GAME) GAME->onStateChange().Add(this, &GameOverlay::OnStateChange);
+}
+
+void GameOverlay::OnDestroy() {
+    NQBehaviour::OnDestroy();
+    if (GAME) GAME->onStateChange().Remove(this, &GameOverlay::OnStateChange);
+}
+
+void GameOverlay::OnStateChange(Game::States state) {
+    if (state != Game::States::Home || !_levelLabel) return;
+    const int level = DATAMANAGER ? DATAMANAGER->GetLevel() : DataManager::DEFAULT_LEVEL;
+    _levelLabel->SetText("LEVEL " + std::to_string(level));
+}
+
+}  // namespace Orvane::Content

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "core/Game.h"
+#include "core/NQBehaviour.h"
+#include "platform/scene/Ref.h"
+
+namespace Orvane {
+class Clock;
+namespace Platform {
+class Text;
+}
+}  // namespace Orvane
+
+namespace Orvane::Content {
+
+// The in-game overlay: a screen-space canvas with each hand's clock as a radial fill over a dim track, near the
+// hand, and the level label, which shows the level about to be played from every return Home.
+class GameOverlay : public NQBehaviour {
+public:
+    // Needs the game to exist. Colours and places from the "overlay" object of resources/MainScene.json.
+    static GameOverlay* Build(const nlohmann::json& settings, Clock* monsterClock, Clock* buffClock);
+
+    Platform::Text* LevelLabel() const { return _levelLabel.Get(); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnStateChange(Game::States state);
+
+    Platform::Ref<Platform::Text> _levelLabel;
+};
+
+}  // namespace Orvane::Content

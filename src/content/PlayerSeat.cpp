@@ -1,0 +1,115 @@
+#include "content/PlayerSeat.h"
+
+#include <memory>
+#include <string>
+
+#include "combat/MonsterDice.h"
+#include "content/DiceBuilder.h"
+#include "content/DiceDataAssets.h"
+#include "content/SceneValues.h"
+#include "dice/Character.h"
+#include "dice/Clock.h"
+#include "dice/DiceDataAsset.h"
+#include "dice/Hand.h"
+#include "dice/Player.h"
+#include "platform/anim/Animator.h"
+#include "platform/base/Log.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
+
+namespace Orvane::Content {
+
+using nlohmann::json;
+using Platform::GameObject;
+using Platform::Vector3;
+
+namespace {
+std::string TemplatePath(int faces, const char* kind) {
+    return std::string(DiceBuilder::FOLDER) + "/D" + std::to_string(faces) + kind;
+}
+
+void AddLook(GameObject& owner, std::shared_ptr<Platform::Mesh> mesh, const Vector3& position,
+             const Platform::Color& color) {
+    GameObject* look = GameObject::Create("Look", owner.transform());
+    look->transform()->SetLocalPosition(position);
+    auto* renderer = look->AddComponent<Platform::MeshRenderer>();
+    renderer->mesh = std::move(mesh);
+    renderer->material()->color = color;
+}
+
+// The buff die has no kind of its own yet: a D6 body showing the buff faces, whose landing summons nothing since
+// no monster wears those faces.
+Dice* MakeBuffReserve(Platform::Transform& parent) {
+    std::unique_ptr<GameObject> body = DiceBuilder::Build<MonsterDice>(6);
+    auto* faces = Platform::Resources::Load<DiceDataAsset>(std::string(DiceDataAssets::REGISTERED_FOLDER) + "/D6Buff");
+    if (faces == nullptr) Platform::Log::Error("content", "no buff face set (resources/Dice/D6Buff.json)");
+    else body->GetComponent<MonsterDice>()->SetDiceData(faces);
+    return Platform::Instantiate(*body->GetComponent<MonsterDice>(), &parent);
+}
+
+// A hand on its own object under the dicer, its dice parent where the held die shows, and the reserve die in it
+// turned toward the player, so that the stack grows away from the player, up the screen.
+Hand* AddHand(Character& character, const char* name, const json& settings, const Vector3& fallbackPosition,
+              bool monster) {
+    GameObject* object = GameObject::Create(name, character.transform());
+    object->AddComponent<Platform::Animator>();
+    object->AddComponent<Clock>();
+    auto* hand = object->AddComponent<Hand>();
+    GameObject* parent = GameObject::Create("DiceParent", object->transform());
+    parent->transform()->SetPosition(SceneValues::VectorOr(settings, fallbackPosition));
+    parent->transform()->SetEulerAngles({0, 180, 0});
+    Dice* reserve = nullptr;
+    if (!monster) reserve = MakeBuffReserve(*parent->transform());
+    else if (auto* die = Platform::Resources::Load<MonsterDice>(TemplatePath(6, "Monster")))
+        reserve = Platform::Instantiate(*die, parent->transform());
+    if (reserve == nullptr) {
+        Platform::Log::Error("content", std::string(name) + " has no die to hold");
+        return hand;
+    }
+    reserve->gameObject()->SetActive(false);
+    hand->SetReserveDice(reserve);
+    return hand;
+}
+
+Dicer* AddDummy(GameObject& seat, const json& settings) {
+    GameObject* object = GameObject::Create("Dummy", seat.transform());
+    object->transform()->SetPosition(SceneValues::VectorOr(settings.value("position", json()), {2.5f, 0, -10}));
+    auto* dummy = object->AddComponent<Dicer>();
+    dummy->hp = SceneValues::NumberOr(settings.value("hp", json()), 3, 1, 1000);
+    const Platform::Color color = SceneValues::ColorOr(settings.value("color", json()), {0.85f, 0.7f, 0.45f, 1});
+    dummy->SetColor(color);
+    AddLook(*object, Platform::MeshBuilder::Cylinder(0.35f, 1.6f), {0, 0.8f, 0}, color);
+    AddLook(*object, Platform::MeshBuilder::Box({1.3f, 0.2f, 0.2f}), {0, 1.2f, 0}, color);
+    return dummy;
+}
+}  // namespace
+
+Player* PlayerSeat::Build(const json& settings) {
+    const json seat = settings.value("player", json::object());
+    GameObject* root = GameObject::Create("Player");
+    root->SetActive(false);
+    auto* player = root->AddComponent<Player>();
+
+    GameObject* object = GameObject::Create("Character", root->transform());
+    object->transform()->SetPosition(SceneValues::VectorOr(seat.value("position", json()), {0, 0, -10}));
+    auto* character = object->AddComponent<Character>();
+    character->hp = SceneValues::NumberOr(seat.value("hp", json()), 3, 1, 1000);
+    const Platform::Color color = SceneValues::ColorOr(seat.value("color", json()), {0.3f, 0.55f, 0.95f, 1});
+    character->SetColor(color);
+    AddLook(*object, Platform::MeshBuilder::Capsule(0.45f, 1.8f), {0, 0.9f, 0}, color);
+    // Only monster dice exist so far: the buff templates stay empty and the buff hand keeps its own die.
+    for (int faces : DiceBuilder::FACE_COUNTS)
+        character->SetPrefabs(faces, Platform::Resources::Load<MonsterDice>(TemplatePath(faces, "Monster")), nullptr);
+
+    character->SetLeftHand(AddHand(*character, "LeftHand", seat.value("leftHand", json()), {-0.55f, 15.5f, -15.7f},
+                                   true));
+    character->SetRightHand(AddHand(*character, "RightHand", seat.value("rightHand", json()), {0.55f, 15.5f, -15.7f},
+                                    false));
+    character->_dummy = AddDummy(*root, seat.value("dummy", json::object()));
+    root->SetActive(true);
+    return player;
+}
+
+}  // namespace Orvane::Content

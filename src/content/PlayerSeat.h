@@ -1,0 +1,20 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace Orvane {
+class Player;
+}
+
+namespace Orvane::Content {
+
+// The player's side of the main scene: the Player with its Character standing at the player's end of the arena,
+// the two hands whose held dice show at the bottom of the screen (left: monster dice, right: buff dice), each with
+// its Clock and Animator, the die templates of the character, and the decoy beside it. Values from the "player"
+// object of resources/MainScene.json; needs the game and the die templates to exist.
+class PlayerSeat {
+public:
+    static Player* Build(const nlohmann::json& settings);
+};
+
+}  // namespace Orvane::Content
