@@ -17,6 +17,9 @@ class RenderGlFixture : public UiFixture {
 protected:
     static constexpr int WIDTH = 160, HEIGHT = 320;
 
+    explicit RenderGlFixture(int width = WIDTH, int height = HEIGHT)
+        : readWidth(width), readHeight(height), _imageWidth(width), _imageHeight(height) {}
+
     void SetUp() override {
         UiFixture::SetUp();
         std::string error;
@@ -27,8 +30,8 @@ protected:
         window = Window::Open(settings, error);
         if (window != nullptr) backend = GlBackend::Create(error);
         if (backend == nullptr) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << error;
-        ASSERT_TRUE(backend->UseOffscreenScreen(WIDTH, HEIGHT));
-        Screen::SetSize(WIDTH, HEIGHT);
+        ASSERT_TRUE(backend->UseOffscreenScreen(_imageWidth, _imageHeight));
+        Screen::SetSize(_imageWidth, _imageHeight);
         scene->System<RenderSystem>().SetBackend(backend.get());
     }
     void TearDown() override {
@@ -54,7 +57,10 @@ protected:
     std::unique_ptr<Window> window;
     std::unique_ptr<GlBackend> backend;
     std::vector<uint8_t> pixels;
-    int readWidth = WIDTH, readHeight = HEIGHT;
+    int readWidth, readHeight;
+
+private:
+    int _imageWidth, _imageHeight;
 };
 
 }  // namespace Orvane::Platform
