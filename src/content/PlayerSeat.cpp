@@ -11,10 +11,13 @@
 #include "dice/Clock.h"
 #include "dice/DiceDataAsset.h"
 #include "dice/Hand.h"
+#include "dice/Inputs.h"
 #include "dice/Player.h"
+#include "dice/TrajectoryPreview.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/render/MeshBuilder.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
@@ -84,6 +87,17 @@ Dicer* AddDummy(GameObject& seat, const json& settings) {
     AddLook(*object, Platform::MeshBuilder::Box({1.3f, 0.2f, 0.2f}), {0, 1.2f, 0}, color);
     return dummy;
 }
+
+// The touch adapter and the aimed throw's dotted line, both beside the player.
+void AddControls(GameObject& seat) {
+    GameObject::Create("Inputs", seat.transform())->AddComponent<Inputs>();
+    GameObject* line = GameObject::Create("TrajectoryPreview", seat.transform());
+    auto* lr = line->AddComponent<Platform::LineRenderer>();
+    lr->startWidth = 0.15f;
+    lr->endWidth = 0.05f;
+    lr->SetPositionCount(0);
+    line->AddComponent<TrajectoryPreview>()->SetLineRenderer(lr);
+}
 }  // namespace
 
 Player* PlayerSeat::Build(const json& settings) {
@@ -108,6 +122,7 @@ Player* PlayerSeat::Build(const json& settings) {
     character->SetRightHand(AddHand(*character, "RightHand", seat.value("rightHand", json()), {0.55f, 15.5f, -15.7f},
                                     false));
     character->_dummy = AddDummy(*root, seat.value("dummy", json::object()));
+    AddControls(*root);
     root->SetActive(true);
     return player;
 }

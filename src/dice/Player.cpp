@@ -1,12 +1,109 @@
 #include "dice/Player.h"
 
-#include "dice/Character.h"
+#include <algorithm>
+
+#include "core/Cam.h"
+#include "dice/CustomGravity.h"
+#include "dice/Hand.h"
+#include "dice/Inputs.h"
+#include "dice/TrajectoryPreview.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/GameObject.h"
 
 namespace Orvane {
+
+using Platform::PanGestureRecognizer;
+using Platform::Vector3;
 
 void Player::Awake() {
     NQBehaviour::Awake();
     character = gameObject()->GetComponentInChildren<Character>(true);
+    if (GAME) GAME->onStateChange().Add(this, &Player::OnStateChange);
+    Inputs::OnTouch.Add(this, &Player::SetControl);
+}
+
+void Player::OnDestroy() {
+    NQBehaviour::OnDestroy();
+    // The touch events outlive every scene.
+    Inputs::OnTouch.Remove(this, &Player::SetControl);
+    Unsubscribe();
+}
+
+void Player::Unsubscribe() {
+    Inputs::OnSwipe.Remove(this, &Player::SwipeAim);
+    Inputs::OnSwipe.Remove(this, &Player::SwipeRotate);
+    Inputs::OnRelease.Remove(this, &Player::Throw);
+}
+
+void Player::OnStateChange(Game::States state) {
+    if (state == Game::States::Home) {
+        if (TrajectoryPreview* preview = TrajectoryPreview::Instance()) preview->HideLine();
+        return;
+    }
+    isControlled = state == Game::States::Playing;
+}
+
+void Player::Update() {
+    if (!GAME || GAME->state() != Game::States::Playing) return;
+    if (!Platform::Input::GetKeyDown(Platform::KeyCode::G)) return;
+    if (Hand* hand = character ? character->LeftHand() : nullptr) hand->AddDice(DiceFeedbackType::DEFAULT);
+}
+
+Dice* Player::HeldDiceUnder(const Platform::Vector2& screenPoint) const {
+    const Platform::Camera* camera = CAM ? CAM->nqCamera.Get() : nullptr;
+    if (camera == nullptr) return nullptr;
+    const auto hit = Platform::Physics::Raycast(camera->ScreenPointToRay(screenPoint));
+    if (!hit || hit->collider->gameObject()->tag() != "Dice") return nullptr;
+    Dice* dice = hit->collider->gameObject()->GetComponentInParent<Dice>();
+    return dice != nullptr && !dice->IsActive() ? dice : nullptr;
+}
+
+void Player::SetControl(PanGestureRecognizer& pan) {
+    Unsubscribe();
+    if (Dice* dice = HeldDiceUnder(pan.screenPosition())) {
+        Inputs::OnSwipe.Add(this, &Player::SwipeAim);
+        Inputs::OnRelease.Add(this, &Player::Throw);
+        preparedDice = dice;
+        return;
+    }
+    Inputs::OnSwipe.Add(this, &Player::SwipeRotate);
+}
+
+Vector3 Player::ThrowForce(const PanGestureRecognizer& pan) {
+    const Platform::Vector2 drag = pan.screenPosition() - pan.startScreenPosition();
+    return {3 * drag.x, 500 + 1.25f * drag.y, 3 * drag.y};
+}
+
+void Player::SwipeAim(PanGestureRecognizer& pan) {
+    Dice* dice = preparedDice.Get();
+    TrajectoryPreview* preview = TrajectoryPreview::Instance();
+    if (dice == nullptr || preview == nullptr) return;
+    const auto* gravity = dice->GetComponent<CustomGravity>();
+    preview->UpdateTrajectory(ThrowForce(pan), gravity != nullptr ? gravity->Gravity() : CustomGravity::DEFAULT_GRAVITY,
+                              dice->transform()->position());
+}
+
+void Player::Throw(PanGestureRecognizer& pan) {
+    if (TrajectoryPreview* preview = TrajectoryPreview::Instance()) preview->HideLine();
+    Dice* dice = preparedDice.Get();
+    Hand* hand = dice != nullptr ? dice->gameObject()->GetComponentInParent<Hand>() : nullptr;
+    if (hand != nullptr) hand->ThrowDicePreview(ThrowForce(pan));
+}
+
+void Player::SwipeRotate(PanGestureRecognizer& pan) {
+    if (!isControlled || !character) return;
+    const float scale = static_cast<float>(Platform::Screen::height()) / Platform::Screen::REFERENCE_HEIGHT;
+    const Platform::Vector2 move = pan.deltaPosition();
+    Platform::Transform* turned = character->transform();
+    Vector3 angles = turned->localEulerAngles();
+    angles.x -= move.y / scale * ROTATE_SPEED;
+    if (angles.x < 0) angles.x += 360;
+    angles.x = angles.x > 180 ? std::max(angles.x, MIN_PITCH) : std::min(angles.x, MAX_PITCH);
+    angles.y += move.x / scale * ROTATE_SPEED;
+    turned->SetLocalEulerAngles(angles);
 }
 
 }  // namespace Orvane

@@ -1,20 +1,49 @@
 #pragma once
 
+#include "core/Game.h"
 #include "core/NQBehaviour.h"
 #include "dice/Character.h"
+#include "dice/Dice.h"
+#include "platform/input/PanGestureRecognizer.h"
+#include "platform/math/Vector3.h"
 #include "platform/scene/Ref.h"
 
 namespace Orvane {
 
 // The player's seat in the scene; the scene services find it through the registry. Its character is how every other
-// part tells the player's side from the opponent's.
+// part tells the player's side from the opponent's. A touch that starts on a held die aims and throws it; any other
+// touch turns the character.
 class Player : public NQBehaviour {
 public:
+    static constexpr float MIN_PITCH = 300;  // -60 degrees
+    static constexpr float MAX_PITCH = 40;
+    static constexpr float ROTATE_SPEED = 0.1f;
+
+    // Whether the rotation gestures act.
+    bool isControlled = true;
+    // The die the current touch started on, or none.
+    Platform::Ref<Dice> preparedDice;
     // The first Character below the player, found on creation (before the hands and dice test it).
     Platform::Ref<Character> character;
 
+    // The throw force of a touch: the components a die's aimed throw applies along the camera's right, world up and
+    // the camera's forward, from the drag in pixels.
+    static Platform::Vector3 ThrowForce(const Platform::PanGestureRecognizer& pan);
+
+    void SetControl(Platform::PanGestureRecognizer& pan);
+    void SwipeAim(Platform::PanGestureRecognizer& pan);
+    void SwipeRotate(Platform::PanGestureRecognizer& pan);
+    void Throw(Platform::PanGestureRecognizer& pan);
+
 protected:
     void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnStateChange(Game::States state);
+    void Unsubscribe();
+    Dice* HeldDiceUnder(const Platform::Vector2& screenPoint) const;
 };
 
 }  // namespace Orvane

@@ -1,0 +1,33 @@
+#include "dice/TrajectoryPreview.h"
+
+#include "core/Cam.h"
+#include "platform/time/Time.h"
+
+namespace Orvane {
+
+using Platform::Vector3;
+
+void TrajectoryPreview::Start() { HideLine(); }
+
+void TrajectoryPreview::UpdateTrajectory(const Vector3& force, float gravity, const Vector3& startPoint) {
+    const Platform::Camera* camera = CAM ? CAM->nqCamera.Get() : nullptr;
+    const Vector3 forward = camera != nullptr ? camera->transform()->forward() : Vector3::forward();
+    const Vector3 right = camera != nullptr ? camera->transform()->right() : Vector3::right();
+    const float dt = Platform::Time::fixedDeltaTime();
+    _linePoints.clear();
+    for (int i = 0; i < SEGMENT_COUNT; ++i) {
+        const float t = static_cast<float>(i) / SEGMENT_COUNT;
+        const float f = dt * force.z * t;
+        const float u = dt * force.y * t - 0.6f * gravity * t * t;
+        const float r = dt * force.x * t;
+        // Offsets from the die itself, so that the line starts where the die is whichever way the camera looks.
+        _linePoints.push_back(startPoint + forward * f + Vector3::up() * u + right * r);
+    }
+    if (_lr) _lr->SetPositions(_linePoints);
+}
+
+void TrajectoryPreview::HideLine() {
+    if (_lr) _lr->SetPositionCount(0);
+}
+
+}  // namespace Orvane
