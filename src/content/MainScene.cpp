@@ -57,11 +57,6 @@ bool MainScene::Build() {
         Platform::Log::Error("content", "the monster roster could not be built");
         return false;
     }
-    const int mapCount = MapBuilder::RegisterAll();
-    if (mapCount == 0) {
-        Platform::Log::Error("content", "no usable level template under resources/Maps");
-        return false;
-    }
     const json settings = SceneValues::Load();
 
     GameObject::Create("DataManager")->AddComponent<DataManager>();
@@ -70,6 +65,12 @@ bool MainScene::Build() {
     if (!MonsterBuilder::FillCatalog(*GameObject::Create("MonsterDatas")->AddComponent<MonsterDatas>())) return false;
     // Face sets name the monster and buff icons the two catalogs have just registered.
     if (!StartingDice::RegisterAll()) return false;
+    // Every level holds an opponent whose hands copy the registered dice.
+    const int mapCount = MapBuilder::RegisterAll();
+    if (mapCount == 0) {
+        Platform::Log::Error("content", "no usable level template under resources/Maps");
+        return false;
+    }
     auto* resources = GameObject::Create("ResourcesManager")->AddComponent<ResourcesManager>();
     resources->maps().resize(static_cast<size_t>(mapCount));
     resources->numberMaps = mapCount;

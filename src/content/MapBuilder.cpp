@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/OpponentBuilder.h"
+
 #include "core/Map.h"
 #include "core/ResourcesManager.h"
 #include "platform/base/Log.h"
@@ -99,6 +101,14 @@ std::unique_ptr<GameObject> MapBuilder::Build(const std::string& mapName, const 
     }
     for (const json& obstacle : obstacles)
         if (!AddObstacle(*root, mapName, obstacle)) return nullptr;
+    const json opponent = layout.value("opponent", json());
+    if (!opponent.is_null()) {
+        if (!opponent.is_object()) {
+            Fail(mapName, "\"opponent\" must be an object");
+            return nullptr;
+        }
+        if (OpponentBuilder::Build(*root, mapName, opponent) == nullptr) return nullptr;
+    }
     return root;
 }
 

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "content/MapBuilder.h"
+#include "content/MonsterBuilder.h"
+#include "content/StartingDice.h"
 #include "core/Map.h"
+#include "dice/Challenger.h"
+#include "dice/Dice.h"
+#include "dice/Hand.h"
 #include "platform/base/Log.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshPath.h"
@@ -37,7 +42,11 @@ TEST(MapBuilderTest, MalformedLayoutsAreRefusedWithTheMapNamed) {
         R"({"floor": {"width": 5, "length": 5}, "obstacles": [{"position": [0, 0], "size": [1, 1, 1]}]})",
         R"({"floor": {"width": 5, "length": 5}, "obstacles": [{"position": [0, 0, 0], "size": [1, 0, 1]}]})",
         R"({"floor": {"width": 5, "length": 5}, "obstacles": {"a": 1}})",
+        R"({"floor": {"width": 5, "length": 5}, "opponent": 5})",
+        R"({"floor": {"width": 5, "length": 5}, "opponent": {}})",
     };
+    // No die templates are registered, so an opponent cannot be given its dice.
+    Platform::Resources::Clear();
     for (const char* layout : layouts) {
         Platform::LogCapture log;
         EXPECT_EQ(MapBuilder::Build("MapBad", layout), nullptr) << layout;
@@ -45,22 +54,46 @@ TEST(MapBuilderTest, MalformedLayoutsAreRefusedWithTheMapNamed) {
     }
 }
 
-TEST(MapBuilderTest, EveryShippedLevelBuildsAndGivesAWalkableArenaAroundItsObstacles) {
+TEST(MapBuilderTest, EveryShippedLevelBuildsWithItsOpponentAndAWalkableArenaAroundItsObstacles) {
     Platform::Resources::Clear();
+    ASSERT_GT(MonsterBuilder::RegisterAll(), 0);
+    ASSERT_TRUE(StartingDice::RegisterAll());
     const int count = MapBuilder::RegisterAll();
-    EXPECT_GE(count, 2);
+    EXPECT_EQ(count, 8);
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE("Map" + std::to_string(i));
         Platform::Scene scene;
         Map* level = Platform::Resources::Load<Map>("Maps/Map" + std::to_string(i));
         ASSERT_NE(level, nullptr);
-        Platform::Instantiate(*level->gameObject());
+        const Platform::GameObject* levelTemplate = level->gameObject();
+        const Challenger* opponent = levelTemplate->GetComponentInChildren<Challenger>(true);
+        ASSERT_NE(opponent, nullptr);
+        EXPECT_GT(opponent->transform()->position().z, 5) << "on the far side, facing the player";
+        EXPECT_LT(opponent->transform()->forward().z, -0.99f);
+        for (const Hand* hand : {opponent->LeftHand(), opponent->RightHand()}) {
+            ASSERT_NE(hand, nullptr);
+            ASSERT_NE(hand->ReserveDice(), nullptr);
+            EXPECT_TRUE(hand->ReserveDice()->transform()->IsChildOf(hand->transform()));
+        }
+        EXPECT_NE(opponent->MonsterDiceReserve(), nullptr);
+        EXPECT_GT(opponent->TimePerThrow(), 0);
+        if (opponent->_dummy) {
+            EXPECT_TRUE(opponent->_dummy->transform()->IsChildOf(levelTemplate->transform()));
+        }
+
+        Platform::GameObject* map = Platform::Instantiate(*levelTemplate);
         scene.Step(1.0f / 60);
+        const Challenger* fresh = map->GetComponentInChildren<Challenger>();
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_NE(fresh, opponent) << "every map brings its own opponent";
+        ASSERT_NE(fresh->LeftHand(), nullptr);
+        EXPECT_TRUE(fresh->LeftHand()->transform()->IsChildOf(fresh->transform())) << "the hands came along";
         Platform::NavMeshHit hit;
         ASSERT_TRUE(Platform::NavMesh::SamplePosition({0, 0, -10}, 1.0f, hit)) << "the player's end of the floor";
         Platform::NavMeshPath path;
         EXPECT_TRUE(Platform::NavMesh::CalculatePath(hit.position, {0, 0, 10}, path));
         EXPECT_EQ(path.status(), Platform::NavMeshPathStatus::Complete) << "one end of the arena reaches the other";
+        ASSERT_TRUE(Platform::NavMesh::SamplePosition(fresh->transform()->position(), 1.0f, hit)) << "the opponent";
     }
     Platform::Resources::Clear();
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/GameObject.h"
+
+namespace Orvane {
+class Challenger;
+}
+
+namespace Orvane::Content {
+
+// The opponent of a level, built into the level's template so that every fresh map brings a fresh one: a Challenger
+// at the far end of the arena facing the player, two hands each holding a copy of the "Dice/D6Monster" template
+// (the buff hand's faces are copied from the player's when a game starts), its decoy when the layout gives one.
+class OpponentBuilder {
+public:
+    // From the layout's "opponent" object; none (logged with the map named) when the die template is missing.
+    static Challenger* Build(Platform::GameObject& level, const std::string& mapName, const nlohmann::json& settings);
+};
+
+}  // namespace Orvane::Content
