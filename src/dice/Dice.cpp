@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "arena/Rotate.h"
 #include "combat/Monster.h"
 #include "core/Cam.h"
 #include "core/Game.h"
@@ -191,6 +192,7 @@ void Dice::EvolveFaces() {
 
 void Dice::SetRenderProperties() {
     if (auto* gravity = GetComponent<CustomGravity>()) gravity->SetEnabled(false);
+    gameObject()->AddComponent<Rotate>();
     SetEnabled(false);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "arena/Rotate.h"
+
 #include <memory>
 #include <vector>
 
@@ -93,11 +95,17 @@ TEST_F(DiceInGameTest, ADespawningDieStillHurtsUntilItIsGone) {
     EXPECT_FALSE(object.IsLive());
 }
 
-TEST_F(DiceInGameTest, ADisplayModelStandsStill) {
+TEST_F(DiceInGameTest, ADisplayModelStandsStillAndTurnsAboutTheVertical) {
     TestDice* die = Spawn({0, 1, 0});
     die->SetRenderProperties();
     EXPECT_FALSE(die->enabled());
     EXPECT_FALSE(die->GetComponent<CustomGravity>()->enabled());
+    ASSERT_NE(die->GetComponent<Rotate>(), nullptr);
+    const Platform::Quaternion before = die->transform()->rotation();
+    StepSeconds(2.5f);
+    EXPECT_GT(Platform::Quaternion::Angle(before, die->transform()->rotation()), 1.0f);
+    const Platform::Vector3 up = die->transform()->rotation() * (Platform::Quaternion::Inverse(before) * Platform::Vector3::up());
+    EXPECT_GT(Platform::Vector3::Dot(up, Platform::Vector3::up()), 0.999f) << "the turn is about the world vertical";
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#include "arena/Rotate.h"
+
+#include "platform/tween/Tweens.h"
+
+namespace Orvane {
+
+void Rotate::Start() {
+    Platform::Tweens::Rotate(transform(), {0, 360, 0}, TURN_TIME, Platform::RotateMode::WorldAxisAdd)
+        .SetEase(Platform::Ease::Flash)
+        .SetLoops(-1, Platform::LoopType::Restart);
+}
+
+}  // namespace Orvane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/NQBehaviour.h"
+
+namespace Orvane {
+
+// Turns its object once about the world vertical every 10 s, for ever (display models, arena props).
+class Rotate : public NQBehaviour {
+public:
+    static constexpr float TURN_TIME = 10.0f;
+
+protected:
+    void Start() override;
+};
+
+}  // namespace Orvane
