@@ -5,7 +5,9 @@
 #include "combat/AgentController.h"
 #include "combat/ManagerMonsterDeathEvent.h"
 #include "combat/SpawnEffect.h"
+#include "dice/Character.h"
 #include "dice/Dicer.h"
+#include "dice/Player.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -18,6 +20,34 @@
 namespace Orvane {
 
 using Platform::Vector3;
+
+namespace {
+constexpr float HEAL_TIME = 0.5f;
+constexpr float SHIELD_TIME = 2.0f;
+constexpr float RAGE_TIME = 5.0f;
+constexpr float RAGE_ANIMATION_SPEED = 1.5f;
+constexpr float RAGE_COOLDOWN_MULTIPLIER = 0.5f;
+constexpr float SPRINT_TIME = 2.5f;
+constexpr float SPRINT_MULTIPLIER = 4.0f;
+constexpr float GROW_TIME = 5.0f;
+constexpr float GROW_MULTIPLIER = 1.5f;
+constexpr float GROW_INVERSE = 0.6666667f;
+constexpr float GROW_SCALE_TIME = 0.5f;
+constexpr float RARITY_TURN_TIME = 0.3f;
+constexpr float RARITY_RISE = 4.0f;
+constexpr float RARITY_RISE_TIME = 0.55f;
+constexpr float RARITY_SCALE = 0.1f;
+constexpr float RARITY_SCALE_TIME = 0.5f;
+constexpr float RARITY_BOOST = 1.5f;
+
+void Play(const Platform::Ref<Platform::ParticleSystem>& effect) {
+    if (effect) effect->Play();
+}
+
+void Stop(const Platform::Ref<Platform::ParticleSystem>& effect) {
+    if (effect) effect->Stop();
+}
+}  // namespace
 
 void Monster::Awake() {
     AMonster::Awake();
@@ -122,6 +152,106 @@ void Monster::Evolve() {
     Platform::Tweens::Scale(evolved->transform(), evolved->baseScale(), 0.15f).OnComplete([grown] {
         if (Monster* monster = grown.Get()) monster->Active();
     });
+}
+
+void Monster::Heal() {
+    // A heal never brings back a monster that is already dying.
+    Platform::Tweens::To(
+        this, [this] { return hp; },
+        [this](float value) {
+            if (hp > 0) hp = value;
+        },
+        maxHp(), HEAL_TIME)
+        .SetEase(Platform::Ease::Linear);
+    Play(_fxHeal);
+}
+
+void Monster::Shield() {
+    Play(_fxShield);
+    _hasShield = true;
+    InvokeCallback(SHIELD_TIME, [this] {
+        Stop(_fxShield);
+        _hasShield = false;
+    });
+}
+
+void Monster::Rage() {
+    if (_animator) _animator->SetSpeed(RAGE_ANIMATION_SPEED);
+    attackSpeed *= RAGE_COOLDOWN_MULTIPLIER;
+    Play(_fxRage);
+    InvokeCallback(RAGE_TIME, [this] {
+        if (_animator) _animator->SetSpeed(1);
+        attackSpeed /= RAGE_COOLDOWN_MULTIPLIER;
+        Stop(_fxRage);
+    });
+}
+
+void Monster::Sprint() {
+    SetSpeed(SPRINT_MULTIPLIER);
+    BoostStats(1, SPRINT_MULTIPLIER, 1);
+    InvokeCallback(SPRINT_TIME, [this] {
+        SetSpeed(1 / SPRINT_MULTIPLIER);
+        BoostStats(1, 1 / SPRINT_MULTIPLIER, 1);
+    });
+}
+
+void Monster::Grow() {
+    ScaleBy(GROW_MULTIPLIER);
+    InvokeCallback(GROW_TIME, [this] { ScaleBy(GROW_INVERSE); });
+}
+
+void Monster::ScaleBy(float multiplier) {
+    _baseScale = _baseScale * multiplier;
+    // What runs on the transform is finished rather than dropped: a summoning growth still activates the monster,
+    // a rarity animation still evolves it, as a hit would have them do.
+    Platform::Tweens::Kill(transform(), true);
+    Platform::Tweens::Scale(transform(), _baseScale, GROW_SCALE_TIME);
+    range *= multiplier;
+    BoostStats(multiplier, 1, multiplier);
+}
+
+bool Monster::MayEvolve() const {
+    const Platform::GameObject* evolution = _evolution.Get();
+    const Monster* evolved = evolution != nullptr ? evolution->GetComponent<Monster>() : nullptr;
+    if (evolved == nullptr) return false;
+    const Player* player = PLAYER.Get();
+    const bool ownedByPlayer = player != nullptr && player->character && Owner() == player->character.Get();
+    return ownedByPlayer || evolved->DifficultyLevel <= MAX_OPPONENT_EVOLUTION_LEVEL;
+}
+
+void Monster::Rarity() {
+    // A second rarity buff during the animation would evolve the monster twice.
+    if (_isEvolving) return;
+    if (!MayEvolve()) {
+        BoostStats(RARITY_BOOST, RARITY_BOOST, RARITY_BOOST);
+        return;
+    }
+    _isEvolving = true;
+    TakeOutOfPlay();
+    Platform::Transform* t = transform();
+    Platform::Tweens::Rotate(t, Vector3(0, 360, 0), RARITY_TURN_TIME, Platform::RotateMode::FastBeyond360)
+        .SetRelative()
+        .SetEase(Platform::Ease::InSine)
+        .SetLoops(-1, Platform::LoopType::Restart);
+    Platform::Tweens::MoveY(t, t->position().y + RARITY_RISE, RARITY_RISE_TIME);
+    Platform::Ref<Monster> self = this;
+    Platform::Tweens::Scale(t, RARITY_SCALE, RARITY_SCALE_TIME)
+        .SetEase(Platform::Ease::InOutBack)
+        .OnComplete([self] {
+            // A blow that kills the monster mid-animation completes this tween too: the dead do not evolve.
+            if (Monster* monster = self.Get(); monster != nullptr && monster->isAlive()) monster->Evolve();
+        });
+}
+
+void Monster::TakeOutOfPlay() {
+    SetIsActive(false);
+    SetEnabled(false);
+    if (AgentController* controller = agentController()) {
+        controller->Disable();
+        controller->SetEnabled(false);
+    }
+    // The pose freezes.
+    if (_animator) _animator->SetEnabled(false);
 }
 
 }  // namespace Orvane

@@ -87,6 +87,13 @@ std::optional<Buff> BuffCatalog::BuffFromName(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view BuffCatalog::NameOf(Buff buff) {
+    for (const auto& [buffName, value] : BUFF_NAMES) {
+        if (value == buff) return buffName;
+    }
+    return {};
+}
+
 std::optional<std::vector<BuffEntry>> BuffCatalog::Parse(const std::string& text) {
     const Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) return Reject("the text is not valid JSON");
@@ -114,9 +121,9 @@ std::optional<std::vector<BuffEntry>> BuffCatalog::Load() {
     return Parse(asset->text());
 }
 
-std::vector<BuffData> BuffCatalog::MakeRecords(const std::vector<BuffEntry>& entries) {
-    std::vector<BuffData> records;
-    records.reserve(entries.size());
+std::vector<Platform::Sprite*> BuffCatalog::RegisterIcons(const std::vector<BuffEntry>& entries) {
+    std::vector<Platform::Sprite*> icons;
+    icons.reserve(entries.size());
     for (const BuffEntry& entry : entries) {
         const std::string path = std::string(SPRITE_FOLDER) + entry.name;
         auto* sprite = Platform::Resources::Load<Platform::Sprite>(path);
@@ -124,10 +131,20 @@ std::vector<BuffData> BuffCatalog::MakeRecords(const std::vector<BuffEntry>& ent
             sprite = static_cast<Platform::Sprite*>(
                 Platform::Resources::AddAsset(path, BuffIcon::Draw(entry.name, entry.buff, entry.color)));
         }
+        icons.push_back(sprite);
+    }
+    return icons;
+}
+
+std::vector<BuffData> BuffCatalog::MakeRecords(const std::vector<BuffEntry>& entries) {
+    const std::vector<Platform::Sprite*> icons = RegisterIcons(entries);
+    std::vector<BuffData> records;
+    records.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
         BuffData& record = records.emplace_back();
-        record.SetKey(entry.key);
-        record.SetSprite(sprite);
-        record.buff = entry.buff;
+        record.SetKey(entries[i].key);
+        record.SetSprite(icons[i]);
+        record.buff = entries[i].buff;
     }
     return records;
 }

@@ -35,13 +35,17 @@ public:
     static std::optional<std::vector<BuffEntry>> Parse(const std::string& text);
     // Parse of the text asset at PATH.
     static std::optional<std::vector<BuffEntry>> Load();
-    // One record per entry, in entry order, with its icon. An icon already registered under the entry's path is
-    // reused, so sprites keep their identity however often this runs.
+    // The icon of each entry, in entry order, registered at SPRITE_FOLDER + name. An icon already registered there
+    // is reused, so sprites keep their identity however often this runs.
+    static std::vector<Platform::Sprite*> RegisterIcons(const std::vector<BuffEntry>& entries);
+    // One record per entry, in entry order, with its icon (RegisterIcons).
     static std::vector<BuffData> MakeRecords(const std::vector<BuffEntry>& entries);
     // Load, then the records into `catalog`. False, leaving the catalog as it was, when the content is unusable.
     static bool Fill(BuffDatas& catalog);
 
     static std::optional<Buff> BuffFromName(std::string_view name);
+    // "Sword" for Buff::Sword; empty for a value outside the six buffs.
+    static std::string_view NameOf(Buff buff);
 };
 
 }  // namespace Orvane::Content

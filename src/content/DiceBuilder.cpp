@@ -31,8 +31,6 @@ constexpr float MULTI_ICON_FILL = 0.3f;
 constexpr float DICE_MASS = 1.0f;
 constexpr float DICE_DRAG = 0.1f;
 constexpr float DICE_ANGULAR_DRAG = 0.3f;
-const Platform::Color PLATE_COLOR{0.96f, 0.95f, 0.92f, 1};
-const Platform::Color EDGE_COLOR{0.12f, 0.12f, 0.14f, 1};
 const Platform::Color EVOLVED_COLOR{1.0f, 0.78f, 0.25f, 1};
 
 std::vector<std::vector<int>> PolygonIndices(const DicePolyhedron& solid) {
@@ -103,7 +101,7 @@ void AddFaces(GameObject& body, const DicePolyhedron& solid) {
 }
 }  // namespace
 
-std::unique_ptr<GameObject> DiceBuilder::BuildBody(int faceCount) {
+std::unique_ptr<GameObject> DiceBuilder::BuildBody(int faceCount, const DiceLook& look) {
     DicePolyhedron solid;
     if (!MakeDicePolyhedron(faceCount, DICE_SIZE, solid)) return nullptr;
     auto root = GameObject::CreateTemplate("D" + std::to_string(faceCount));
@@ -121,12 +119,12 @@ std::unique_ptr<GameObject> DiceBuilder::BuildBody(int faceCount) {
     GameObject* edges = GameObject::Create("Edges", body->transform());
     auto* edgeRenderer = edges->AddComponent<Platform::MeshRenderer>();
     edgeRenderer->mesh = Platform::MeshBuilder::ConvexPolyhedron(solid.vertices, PolygonIndices(solid));
-    edgeRenderer->SetSharedMaterial(std::make_shared<Platform::Material>("DiceEdges", EDGE_COLOR));
+    edgeRenderer->SetSharedMaterial(std::make_shared<Platform::Material>("DiceEdges", look.edges));
 
     GameObject* meshes = GameObject::Create("Meshes", body->transform());
     auto* plates = meshes->AddComponent<Platform::MeshRenderer>();
     plates->mesh = PlatesMesh(solid);
-    plates->SetSharedMaterial(std::make_shared<Platform::Material>("DiceFaces", PLATE_COLOR));
+    plates->SetSharedMaterial(std::make_shared<Platform::Material>("DiceFaces", look.plates));
 
     auto* evolve = root->AddComponent<EvolveDice>();
     evolve->SetMeshesParent(meshes->transform());

@@ -6,10 +6,17 @@
 #include <string_view>
 
 #include "dice/Dice.h"
+#include "platform/math/Color.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 
 namespace Orvane::Content {
+
+// The colours that tell the kinds of die apart: the plates the faces sit on and the hull that shows as edges.
+struct DiceLook {
+    Platform::Color plates;
+    Platform::Color edges;
+};
 
 // Die templates: a real polyhedron with a convex collider, a kinematic body until thrown, a dark edge hull under
 // coloured face plates, and one face marker per value (the marker of the value read is the highest at rest).
@@ -20,28 +27,38 @@ public:
     static constexpr std::array<int, 6> FACE_COUNTS = {2, 4, 6, 8, 10, 12};
     // Distance from the centre to the furthest vertex, times two.
     static constexpr float DICE_SIZE = 0.6f;
+    // Ivory plates on a charcoal hull.
+    static constexpr DiceLook MONSTER_LOOK{{0.96f, 0.95f, 0.92f, 1}, {0.12f, 0.12f, 0.14f, 1}};
 
     // Everything but the Dice component; none for a face count without a body.
-    static std::unique_ptr<Platform::GameObject> BuildBody(int faceCount);
+    static std::unique_ptr<Platform::GameObject> BuildBody(int faceCount, const DiceLook& look = MONSTER_LOOK);
     // Adds `dice` to a body made by BuildBody and wires its faces and edge renderer.
     static void Wire(Platform::GameObject& root, Dice& dice);
 
     template <class TDice>
-    static std::unique_ptr<Platform::GameObject> Build(int faceCount) {
-        std::unique_ptr<Platform::GameObject> root = BuildBody(faceCount);
+    static std::unique_ptr<Platform::GameObject> Build(int faceCount, const DiceLook& look = MONSTER_LOOK) {
+        std::unique_ptr<Platform::GameObject> root = BuildBody(faceCount, look);
         if (root) Wire(*root, *root->AddComponent<TDice>());
         return root;
     }
 
     // Registers a template of every type as "Dice/D<faces><kind>" ("Dice/D6Monster" for kind "Monster").
     template <class TDice>
-    static void RegisterAll(std::string_view kind) {
+    static void RegisterAll(std::string_view kind, const DiceLook& look = MONSTER_LOOK) {
         for (int faces : FACE_COUNTS) {
-            const std::string name = "D" + std::to_string(faces) + std::string(kind);
-            std::unique_ptr<Platform::GameObject> root = Build<TDice>(faces);
-            root->SetName(name);
-            Platform::Resources::AddTemplate(std::string(FOLDER) + "/" + name, std::move(root));
+            std::unique_ptr<Platform::GameObject> root = Build<TDice>(faces, look);
+            root->SetName(Name(faces, kind));
+            Platform::Resources::AddTemplate(TemplatePath(faces, kind), std::move(root));
         }
+    }
+
+    // "D6Monster" for 6 faces of kind "Monster".
+    static std::string Name(int faceCount, std::string_view kind) {
+        return "D" + std::to_string(faceCount) + std::string(kind);
+    }
+    // Where RegisterAll puts that template: "Dice/D6Monster".
+    static std::string TemplatePath(int faceCount, std::string_view kind) {
+        return std::string(FOLDER) + "/" + Name(faceCount, kind);
     }
 
     static constexpr std::string_view FOLDER = "Dice";

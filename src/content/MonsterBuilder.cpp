@@ -95,6 +95,9 @@ std::unique_ptr<GameObject> Build(const MonsterSpec& spec, Platform::Sprite* ico
     look.disk = disk;
     look.fxHit = RegisterEffect(spec.name + "Hit", MonsterEffects::Hit(spec));
     look.fxDeath = RegisterEffect(spec.name + "Death", MonsterEffects::Death(spec));
+    monster->_fxHeal = MonsterEffects::AddHeal(*root);
+    monster->_fxShield = MonsterEffects::AddShield(*root, height);
+    monster->_fxRage = MonsterEffects::AddRage(*root, height);
 
     root->AddComponent<AggressiveBehaviour>();
     root->AddComponent<AgentController>();

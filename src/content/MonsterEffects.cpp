@@ -1,75 +1,68 @@
 #include "content/MonsterEffects.h"
 
-#include "content/MonsterEffectLifetime.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/scene/Transform.h"
+#include "content/EffectParticles.h"
 
 namespace Orvane::Content {
 
 using Platform::Color;
 using Platform::GameObject;
-using Platform::ParticleSystem;
-
-namespace {
-
-struct Burst {
-    int count;
-    float lifetime;
-    float speed;
-    float size;
-    float endSize;
-    Color start;
-    Color end;
-    float gravity;
-    float angle;
-};
-
-// A one-shot burst; an upward burst points the emission cone (the object's forward) at the sky.
-std::unique_ptr<GameObject> Make(const std::string& name, const Burst& burst, bool upward) {
-    std::unique_ptr<GameObject> effect = GameObject::CreateTemplate(name);
-    if (upward) effect->transform()->SetLocalEulerAngles({-90, 0, 0});
-    auto* particles = effect->AddComponent<ParticleSystem>();
-    particles->looping = false;
-    particles->duration = 0.1f;
-    particles->emissionRate = 0;
-    particles->burstCount = burst.count;
-    particles->startLifetime = burst.lifetime;
-    particles->startSpeed = burst.speed;
-    particles->startSize = burst.size;
-    particles->endSizeMultiplier = burst.endSize;
-    particles->startColor = burst.start;
-    particles->endColor = burst.end;
-    particles->gravityModifier = burst.gravity;
-    particles->shapeAngle = burst.angle;
-    particles->shapeRadius = 0.2f;
-    effect->AddComponent<MonsterEffectLifetime>()->lifetime = burst.lifetime + 0.2f;
-    return effect;
-}
-
-Color Opaque(const Color& c) { return {c.r, c.g, c.b, 1}; }
-Color Faded(const Color& c) { return {c.r, c.g, c.b, 0}; }
-
-}  // namespace
 
 std::unique_ptr<GameObject> MonsterEffects::Hit(const MonsterSpec& spec) {
-    return Make(spec.name + "Hit", {10, 0.35f, 3.5f, 0.14f, 0.3f, Opaque(spec.color), Faded(spec.color), 0.6f, 180},
-                false);
+    return EffectParticles::OneShot(spec.name + "Hit",
+                                    {.burst = 10, .lifetime = 0.35f, .speed = 3.5f, .size = 0.14f, .endSize = 0.3f,
+                                     .start = EffectParticles::Opaque(spec.color),
+                                     .end = EffectParticles::Faded(spec.color), .gravity = 0.6f, .angle = 180},
+                                    false);
 }
 
 std::unique_ptr<GameObject> MonsterEffects::Death(const MonsterSpec& spec) {
-    return Make(spec.name + "Death", {28, 0.8f, 3.0f, 0.3f, 0.2f, Opaque(spec.color), Color{1, 1, 1, 0}, 0.4f, 70},
-                true);
+    return EffectParticles::OneShot(spec.name + "Death",
+                                    {.burst = 28, .lifetime = 0.8f, .speed = 3.0f, .size = 0.3f, .endSize = 0.2f,
+                                     .start = EffectParticles::Opaque(spec.color), .end = Color{1, 1, 1, 0},
+                                     .gravity = 0.4f, .angle = 70},
+                                    true);
 }
 
 std::unique_ptr<GameObject> MonsterEffects::SmokeExplo() {
-    return Make("SmokeExplo", {24, 0.9f, 1.6f, 0.45f, 2.2f, Color{0.75f, 0.75f, 0.78f, 0.9f},
-                               Color{0.6f, 0.6f, 0.62f, 0}, -0.05f, 180},
-                false);
+    return EffectParticles::OneShot("SmokeExplo",
+                                    {.burst = 24, .lifetime = 0.9f, .speed = 1.6f, .size = 0.45f, .endSize = 2.2f,
+                                     .start = Color{0.75f, 0.75f, 0.78f, 0.9f}, .end = Color{0.6f, 0.6f, 0.62f, 0},
+                                     .gravity = -0.05f, .angle = 180},
+                                    false);
 }
 
 std::unique_ptr<GameObject> MonsterEffects::Invocation() {
-    return Make("Invocation", {20, 0.9f, 2.2f, 0.16f, 0.1f, Color{1, 0.86f, 0.3f, 1}, Color{1, 1, 0.8f, 0}, -0.2f, 35},
-                true);
+    return EffectParticles::OneShot("Invocation",
+                                    {.burst = 20, .lifetime = 0.9f, .speed = 2.2f, .size = 0.16f, .endSize = 0.1f,
+                                     .start = Color{1, 0.86f, 0.3f, 1}, .end = Color{1, 1, 0.8f, 0},
+                                     .gravity = -0.2f, .angle = 35},
+                                    true);
+}
+
+Platform::ParticleSystem* MonsterEffects::AddHeal(GameObject& monster) {
+    return EffectParticles::Attach(monster, "FxHeal",
+                                   {.burst = 14, .rate = 30, .duration = 0.5f, .lifetime = 0.9f, .speed = 1.2f,
+                                    .size = 0.16f, .endSize = 0.4f, .start = Color{0.45f, 1, 0.5f, 1},
+                                    .end = Color{0.8f, 1, 0.8f, 0}, .gravity = -0.15f, .angle = 30,
+                                    .radius = 0.5f},
+                                   {0, 0.1f, 0}, true);
+}
+
+Platform::ParticleSystem* MonsterEffects::AddShield(GameObject& monster, float height) {
+    return EffectParticles::Attach(monster, "FxShield",
+                                   {.rate = 40, .looping = true, .duration = 1, .lifetime = 0.5f, .speed = 0.15f,
+                                    .size = 0.12f, .endSize = 0.5f, .start = Color{0.55f, 0.8f, 1, 0.9f},
+                                    .end = Color{0.3f, 0.55f, 1, 0}, .angle = 180, .radius = 0.75f},
+                                   {0, height * 0.5f, 0}, false);
+}
+
+Platform::ParticleSystem* MonsterEffects::AddRage(GameObject& monster, float height) {
+    return EffectParticles::Attach(monster, "FxRage",
+                                   {.rate = 28, .looping = true, .duration = 1, .lifetime = 0.6f, .speed = 2.0f,
+                                    .size = 0.14f, .endSize = 0.2f, .start = Color{1, 0.3f, 0.12f, 1},
+                                    .end = Color{1, 0.8f, 0.2f, 0}, .gravity = -0.1f, .angle = 18,
+                                    .radius = 0.35f},
+                                   {0, height, 0}, true);
 }
 
 }  // namespace Orvane::Content

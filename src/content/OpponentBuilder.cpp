@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "combat/BuffDice.h"
 #include "combat/MonsterDice.h"
+#include "content/BuffDiceBuilder.h"
 #include "content/DiceBuilder.h"
 #include "content/DiceDataAssets.h"
 #include "content/SceneValues.h"
+#include "content/StartingDice.h"
 #include "dice/Challenger.h"
 #include "dice/Clock.h"
 #include "dice/DiceDataAsset.h"
@@ -33,8 +36,7 @@ void AddBody(GameObject& owner, std::shared_ptr<Platform::Mesh> mesh, float heig
 }
 
 // A hand in front of the challenger, its die held out toward the player; the animator lets the death hide it.
-Hand* AddHand(Challenger& challenger, const char* name, float side, const MonsterDice& original,
-              DiceDataAsset* faces) {
+Hand* AddHand(Challenger& challenger, const char* name, float side, const Dice& original, DiceDataAsset* faces) {
     GameObject* object = GameObject::Create(name, challenger.transform());
     object->AddComponent<Platform::Animator>();
     object->AddComponent<Clock>();
@@ -61,10 +63,13 @@ void AddDummy(Challenger& challenger, GameObject& level, const json& settings) {
 }  // namespace
 
 Challenger* OpponentBuilder::Build(GameObject& level, const std::string& mapName, const json& settings) {
-    const std::string diePath = std::string(DiceBuilder::FOLDER) + "/D6Monster";
-    auto* die = Platform::Resources::Load<MonsterDice>(diePath);
-    if (die == nullptr) {
-        Platform::Log::Error("content", "level layout " + mapName + ": no " + diePath + " template for the opponent");
+    const std::string monsterPath = DiceBuilder::TemplatePath(6, StartingDice::MONSTER);
+    const std::string buffPath = DiceBuilder::TemplatePath(6, BuffDiceBuilder::KIND);
+    auto* monsterDie = Platform::Resources::Load<MonsterDice>(monsterPath);
+    auto* buffDie = Platform::Resources::Load<BuffDice>(buffPath);
+    if (monsterDie == nullptr || buffDie == nullptr) {
+        const std::string& missing = monsterDie == nullptr ? monsterPath : buffPath;
+        Platform::Log::Error("content", "level layout " + mapName + ": no " + missing + " template for the opponent");
         return nullptr;
     }
     DiceDataAsset* faces = nullptr;
@@ -86,8 +91,8 @@ Challenger* OpponentBuilder::Build(GameObject& level, const std::string& mapName
     const Platform::Color color = SceneValues::ColorOr(settings.value("color", json()), {0.9f, 0.3f, 0.3f, 1});
     challenger->SetColor(color);
     AddBody(*object, Platform::MeshBuilder::Capsule(0.45f, 1.8f), 0.9f, color);
-    challenger->SetLeftHand(AddHand(*challenger, "LeftHand", 0.55f, *die, faces));
-    challenger->SetRightHand(AddHand(*challenger, "RightHand", -0.55f, *die, nullptr));
+    challenger->SetLeftHand(AddHand(*challenger, "LeftHand", 0.55f, *monsterDie, faces));
+    challenger->SetRightHand(AddHand(*challenger, "RightHand", -0.55f, *buffDie, nullptr));
     if (const json dummy = settings.value("dummy", json()); dummy.is_object()) AddDummy(*challenger, level, dummy);
     return challenger;
 }

@@ -2,14 +2,16 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "combat/BuffDice.h"
 #include "combat/MonsterDice.h"
+#include "content/BuffDiceBuilder.h"
 #include "content/DiceBuilder.h"
-#include "content/DiceDataAssets.h"
 #include "content/SceneValues.h"
+#include "content/StartingDice.h"
 #include "dice/Character.h"
 #include "dice/Clock.h"
-#include "dice/DiceDataAsset.h"
 #include "dice/Hand.h"
 #include "dice/Inputs.h"
 #include "dice/Player.h"
@@ -29,10 +31,6 @@ using Platform::GameObject;
 using Platform::Vector3;
 
 namespace {
-std::string TemplatePath(int faces, const char* kind) {
-    return std::string(DiceBuilder::FOLDER) + "/D" + std::to_string(faces) + kind;
-}
-
 void AddLook(GameObject& owner, std::shared_ptr<Platform::Mesh> mesh, const Vector3& position,
              const Platform::Color& color) {
     GameObject* look = GameObject::Create("Look", owner.transform());
@@ -42,20 +40,10 @@ void AddLook(GameObject& owner, std::shared_ptr<Platform::Mesh> mesh, const Vect
     renderer->material()->color = color;
 }
 
-// The buff die has no kind of its own yet: a D6 body showing the buff faces, whose landing summons nothing since
-// no monster wears those faces.
-Dice* MakeBuffReserve(Platform::Transform& parent) {
-    std::unique_ptr<GameObject> body = DiceBuilder::Build<MonsterDice>(6);
-    auto* faces = Platform::Resources::Load<DiceDataAsset>(std::string(DiceDataAssets::REGISTERED_FOLDER) + "/D6Buff");
-    if (faces == nullptr) Platform::Log::Error("content", "no buff face set (resources/Dice/D6Buff.json)");
-    else body->GetComponent<MonsterDice>()->SetDiceData(faces);
-    return Platform::Instantiate(*body->GetComponent<MonsterDice>(), &parent);
-}
-
 // A hand on its own object under the dicer, its dice parent where the held die shows, and the reserve die in it
 // turned toward the player, so that the stack grows away from the player, up the screen.
 Hand* AddHand(Character& character, const char* name, const json& settings, const Vector3& fallbackPosition,
-              bool monster) {
+              std::string_view kind) {
     GameObject* object = GameObject::Create(name, character.transform());
     object->AddComponent<Platform::Animator>();
     object->AddComponent<Clock>();
@@ -64,8 +52,7 @@ Hand* AddHand(Character& character, const char* name, const json& settings, cons
     parent->transform()->SetPosition(SceneValues::VectorOr(settings, fallbackPosition));
     parent->transform()->SetEulerAngles({0, 180, 0});
     Dice* reserve = nullptr;
-    if (!monster) reserve = MakeBuffReserve(*parent->transform());
-    else if (auto* die = Platform::Resources::Load<MonsterDice>(TemplatePath(6, "Monster")))
+    if (auto* die = Platform::Resources::Load<Dice>(DiceBuilder::TemplatePath(6, kind)))
         reserve = Platform::Instantiate(*die, parent->transform());
     if (reserve == nullptr) {
         Platform::Log::Error("content", std::string(name) + " has no die to hold");
@@ -113,14 +100,16 @@ Player* PlayerSeat::Build(const json& settings) {
     const Platform::Color color = SceneValues::ColorOr(seat.value("color", json()), {0.3f, 0.55f, 0.95f, 1});
     character->SetColor(color);
     AddLook(*object, Platform::MeshBuilder::Capsule(0.45f, 1.8f), {0, 0.9f, 0}, color);
-    // Only monster dice exist so far: the buff templates stay empty and the buff hand keeps its own die.
-    for (int faces : DiceBuilder::FACE_COUNTS)
-        character->SetPrefabs(faces, Platform::Resources::Load<MonsterDice>(TemplatePath(faces, "Monster")), nullptr);
+    for (int faces : DiceBuilder::FACE_COUNTS) {
+        auto* monster = Platform::Resources::Load<MonsterDice>(DiceBuilder::TemplatePath(faces, StartingDice::MONSTER));
+        auto* buff = Platform::Resources::Load<BuffDice>(DiceBuilder::TemplatePath(faces, BuffDiceBuilder::KIND));
+        character->SetPrefabs(faces, monster, buff);
+    }
 
     character->SetLeftHand(AddHand(*character, "LeftHand", seat.value("leftHand", json()), {-0.55f, 15.5f, -15.7f},
-                                   true));
+                                   StartingDice::MONSTER));
     character->SetRightHand(AddHand(*character, "RightHand", seat.value("rightHand", json()), {0.55f, 15.5f, -15.7f},
-                                    false));
+                                    BuffDiceBuilder::KIND));
     character->_dummy = AddDummy(*root, seat.value("dummy", json::object()));
     AddControls(*root);
     root->SetActive(true);

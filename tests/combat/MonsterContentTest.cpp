@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -13,6 +14,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/resources/Resources.h"
 #include "progression/MonsterDatas.h"
 
@@ -118,6 +120,18 @@ TEST_F(MonsterContentTest, EveryTemplateIsAFullyWiredFighter) {
         EXPECT_NE(monster->monsterCustomization.fxDeath.Get(), nullptr);
         EXPECT_NE(monster->_vfxSmokeExplo.Get(), nullptr);
         EXPECT_EQ(root->GetComponent<Rarity>() != nullptr, spec.difficulty >= 3);
+        // The buff auras ride on the monster, silent until a buff plays them, each with its own look.
+        std::set<std::array<float, 3>> auraColors;
+        for (const Platform::ParticleSystem* aura : {monster->_fxHeal.Get(), monster->_fxShield.Get(),
+                                                     monster->_fxRage.Get()}) {
+            ASSERT_NE(aura, nullptr);
+            EXPECT_EQ(aura->transform()->parent(), root->transform());
+            EXPECT_FALSE(aura->playOnAwake);
+            auraColors.insert({aura->startColor.r, aura->startColor.g, aura->startColor.b});
+        }
+        EXPECT_EQ(auraColors.size(), 3u);
+        EXPECT_TRUE(monster->_fxShield->looping) << "held while the shield lasts";
+        EXPECT_TRUE(monster->_fxRage->looping) << "held while the rage lasts";
 
         const auto& controller = root->GetComponent<Platform::Animator>()->controller();
         ASSERT_NE(controller, nullptr);
