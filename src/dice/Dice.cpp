@@ -95,11 +95,18 @@ void Dice::SetOwner(Dicer* dicer) {
 }
 
 void Dice::SetDiceData(DiceDataAsset* data) {
+    if (data != nullptr) PaintFaces(data->GetArraySprites());
     _data = data;
-    if (data != nullptr) UpdateFaces(data->GetArraySprites());
 }
 
 void Dice::UpdateFaces(const std::vector<Platform::Sprite*>& sprites) {
+    // Faces painted from elsewhere no longer come from the data asset; keeping it would let every copy made from this
+    // die repaint itself with the asset's faces when it starts, undoing the change.
+    _data.Reset();
+    PaintFaces(sprites);
+}
+
+void Dice::PaintFaces(const std::vector<Platform::Sprite*>& sprites) {
     if (sprites.size() < _faces.size()) {
         Platform::Log::Error("dice", gameObject()->name() + " has " + std::to_string(_faces.size()) +
                                          " faces but was given " + std::to_string(sprites.size()) + " sprites");
@@ -110,6 +117,7 @@ void Dice::UpdateFaces(const std::vector<Platform::Sprite*>& sprites) {
 }
 
 void Dice::CopyDice(const Dice& other) {
+    _data = other._data;
     const size_t count = std::min(_faces.size(), other._faces.size());
     for (size_t k = 0; k < count; ++k)
         if (_faces[k] && other._faces[k]) _faces[k]->SetSprite(other._faces[k]->GetSprite());

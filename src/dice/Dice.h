@@ -61,9 +61,9 @@ public:
     // Evolves the die right away when the dicer's dice are evolved.
     void SetOwner(Dicer* dicer);
     void SetDiceData(DiceDataAsset* data);
-    // `sprites` holds at least one entry per face.
+    // `sprites` holds at least one entry per face. The die no longer counts as showing its data asset.
     void UpdateFaces(const std::vector<Platform::Sprite*>& sprites);
-    // Shows on each face the sprite the same face of `other` shows.
+    // Shows on each face the sprite the same face of `other` shows, and takes over its data asset.
     void CopyDice(const Dice& other);
     void SetDiceEdgeColor(const Platform::Color& color);
 
@@ -109,6 +109,7 @@ protected:
     Platform::Ref<Dicer> _owner;
 
 private:
+    void PaintFaces(const std::vector<Platform::Sprite*>& sprites);
     // What every throw shares: spin, growth, collisions off for a moment, and a landing to wait for.
     void Launch();
     void DelayCollision();

@@ -249,6 +249,19 @@ TEST_F(HandTest, CopyAndUpdateRepaintTheReserveAndRegenerate) {
     EXPECT_EQ(opponentHand->DiceHeld()->Owner(), opponent);
 }
 
+TEST_F(HandTest, RepaintedFacesOutliveTheNewHeldDiesStart) {
+    // A reserve painted from a data asset must not repaint each new held die with that asset once it starts.
+    Platform::Sprite a("a", 1, 1, {0, 0, 0, 255}), b("b", 1, 1, {0, 0, 0, 255});
+    DiceDataAsset data;
+    data.SetArraySprites({&a, &a, &a, &a, &a, &a});
+    right->ReserveDice()->SetDiceData(&data);
+    ASSERT_EQ(right->ReserveDice()->Data(), &data);
+    character->UpdateDice<int>({&b, &b, &b, &b, &b, &b});
+    StepFrames(2);
+    EXPECT_EQ(right->DiceHeld()->Faces()[0]->GetSprite(), &b);
+    EXPECT_EQ(right->ReserveDice()->Data(), nullptr);
+}
+
 TEST_F(HandTest, PlayerDiceHitTwiceAsHardAsTheOpponents) {
     StepFrames(1);
     EXPECT_EQ(left->DiceHeld()->Damage(), 2 * Dice::DAMAGE);
