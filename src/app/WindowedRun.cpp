@@ -1,20 +1,14 @@
 #include "app/WindowedRun.h"
 
-#include <SDL2/SDL.h>
-
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <memory>
+#include <string>
 
+#include "app/WindowedPlay.h"
 #include "content/MainScene.h"
 #include "platform/base/Log.h"
-#include "platform/input/SdlInput.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/Preferences.h"
-#include "platform/render/FramePacer.h"
-#include "platform/render/FrameTimeOverlay.h"
-#include "platform/render/PngFile.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Window.h"
@@ -31,35 +25,6 @@ constexpr int SCREENSHOT_FRAMES = 30;
 constexpr const char* WIDTH_KEY = "window.width";
 constexpr const char* HEIGHT_KEY = "window.height";
 constexpr const char* FULLSCREEN_KEY = "window.fullscreen";
-// While the window has no focus the game holds still and only wakes this often to look at events.
-constexpr int PAUSED_WAIT_MS = 100;
-
-bool SaveScreen(GlBackend& backend, const std::filesystem::path& path) {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
-    std::string error;
-    if (!backend.ReadScreen(width, height, rgba)) error = "cannot read the frame back";
-    // A screenshot is opaque whatever alpha the frame left behind.
-    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
-    if (error.empty() && PngFile::Write(path, width, height, rgba, error)) {
-        Log::Info("window", "screenshot saved to " + path.string());
-        return true;
-    }
-    Log::Error("window", "screenshot not saved: " + error);
-    return false;
-}
-
-std::filesystem::path TimestampedName(const std::filesystem::path& directory) {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char name[64];
-    std::snprintf(name, sizeof name, "screenshot-%04d%02d%02d-%02d%02d%02d-%03d.png", local.tm_year + 1900,
-                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(millis));
-    return directory / name;
-}
 
 Window::Settings WindowSettings(const Options& options) {
     Preferences& prefs = Preferences::Shared();
@@ -80,66 +45,16 @@ void RememberWindow(const Window& window) {
 int TakeScreenshot(Scene& scene, GlBackend& backend, const Options& options) {
     const int frames = options.framesGiven ? options.frames : SCREENSHOT_FRAMES;
     for (int frame = 0; frame < frames; ++frame) scene.Step(SCREENSHOT_FRAME);
-    return SaveScreen(backend, options.screenshot) ? 0 : 1;
-}
-
-double Seconds(uint64_t from, uint64_t to) {
-    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return WindowedPlay::SaveScreen(backend, options.screenshot) ? 0 : 1;
 }
 
 void Play(Scene& scene, Window& window, GlBackend& backend, const std::filesystem::path& dataDirectory) {
-    FrameTimeOverlay overlay;
-    bool showOverlay = false, screenshotWanted = false;
-    window.AddEventHandler([&](const SDL_Event& event) {
-        if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return;
-        if (event.key.keysym.sym == SDLK_F3) showOverlay = !showOverlay;
-        if (event.key.keysym.sym == SDLK_F12) screenshotWanted = true;
-    });
-    const WindowToScreen toScreen = [&window](int x, int y) { return window.ToScreenPoint(x, y); };
-    window.AddEventHandler([toScreen](const SDL_Event& event) { FeedSdlEvent(event, toScreen); });
-    window.SetFocusHandler([&](bool focused) { scene.SendApplicationPause(!focused); });
-    window.SetResizeHandler([&] {
-        const Window::ViewRect& view = window.view();
-        backend.SetScreen(window.drawableWidth(), window.drawableHeight(), view.x, view.y, view.width, view.height);
-    });
-    SDL_DisplayMode mode{};
-    const int displayRate = SDL_GetCurrentDisplayMode(0, &mode) == 0 ? mode.refresh_rate : 60;
-    FramePacer pacer(displayRate);
-    RenderSystem& renderSystem = scene.System<RenderSystem>();
-
-    uint64_t previous = SDL_GetPerformanceCounter();
-    double workSeconds = 0;
-    int64_t frames = 0;
-    while (true) {
-        window.PumpEvents();
-        if (window.quitRequested()) break;
-        if (!window.focused()) {
-            window.WaitEvents(PAUSED_WAIT_MS);
-            if (window.needsRedraw()) {
-                renderSystem.Render();
-                window.Present();
-            }
-            previous = SDL_GetPerformanceCounter();
-            continue;
-        }
-        const uint64_t start = SDL_GetPerformanceCounter();
-        scene.Step(static_cast<float>(Seconds(previous, start)));
-        overlay.Record(static_cast<float>(Seconds(previous, start)));
-        previous = start;
-        if (screenshotWanted) {
-            SaveScreen(backend, TimestampedName(dataDirectory));
-            screenshotWanted = false;
-        }
-        if (showOverlay) backend.DrawScreenRects(overlay.Rects(window.view().width, window.view().height));
-        window.Present();
-        workSeconds += Seconds(start, SDL_GetPerformanceCounter());
-        ++frames;
-        pacer.Wait();
-    }
-    if (frames > 0) {
-        Log::Info("window", std::to_string(frames) + " frames, " +
-                                std::to_string(workSeconds / static_cast<double>(frames) * 1000.0) +
-                                " ms of work per frame on average");
+    WindowedPlay play(scene, window, backend, dataDirectory);
+    while (play.RunFrame()) play.WaitForNextFrame();
+    if (play.frames() > 0) {
+        const std::string frames = std::to_string(play.frames());
+        const std::string milliseconds = std::to_string(play.averageWorkSeconds() * 1000.0);
+        Log::Info("window", frames + " frames, " + milliseconds + " ms of work per frame on average");
     }
 }
 }  // namespace

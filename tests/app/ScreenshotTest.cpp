@@ -2,15 +2,13 @@
 
 #include <sys/wait.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
+#include "RenderPicture.h"
 #include "app/CommandLine.h"
 #include "platform/render/PngFile.h"
 #include "support/TemporaryDirectory.h"
@@ -44,43 +42,7 @@ TEST(ScreenshotTest, TheGameTakesAPictureOfItselfWithNoDisplay) {
     EXPECT_GT(colours.size(), 20u) << "a picture, not one flat colour";
 }
 
-// A screenshot read back, addressed by fractions of its size from the top left corner.
-struct Picture {
-    struct Pixel {
-        int r, g, b;
-        int DistanceTo(const Pixel& other) const {
-            return std::max({std::abs(r - other.r), std::abs(g - other.g), std::abs(b - other.b)});
-        }
-        bool IsFloor() const { return g > r + 20 && g > b + 20; }
-    };
-
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
-
-    Pixel At(float x, float y) const {
-        const size_t column = static_cast<size_t>(std::clamp(static_cast<int>(x * width), 0, width - 1));
-        const size_t row = static_cast<size_t>(std::clamp(static_cast<int>(y * height), 0, height - 1));
-        const size_t i = (row * static_cast<size_t>(width) + column) * 4;
-        return {rgba[i], rgba[i + 1], rgba[i + 2]};
-    }
-    // The share of the pixels of the region [x0, x1] × [y0, y1] for which `test` holds.
-    template <class Test>
-    float Share(float x0, float x1, float y0, float y1, Test test) const {
-        int inside = 0, total = 0;
-        for (int row = static_cast<int>(y0 * height); row < static_cast<int>(y1 * height); ++row)
-            for (int column = static_cast<int>(x0 * width); column < static_cast<int>(x1 * width); ++column) {
-                ++total;
-                if (test(At((static_cast<float>(column) + 0.5f) / width, (static_cast<float>(row) + 0.5f) / height)))
-                    ++inside;
-            }
-        return total > 0 ? static_cast<float>(inside) / static_cast<float>(total) : 0;
-    }
-};
-
-nlohmann::json SceneSettings() {
-    std::ifstream file(std::string(ORVANE_RESOURCES_DIR) + "/MainScene.json");
-    return nlohmann::json::parse(file, nullptr, false);
-}
+using Picture = Testing::RenderPicture;
 
 TEST(ScreenshotTest, AGameShowsTheArenaTheDiceInHandAndTheOverlay) {
     Testing::TemporaryDirectory data;
@@ -91,7 +53,7 @@ TEST(ScreenshotTest, AGameShowsTheArenaTheDiceInHandAndTheOverlay) {
     ASSERT_EQ(exitCode, 0);
     Picture picture;
     ASSERT_TRUE(Platform::PngFile::Read(file, picture.width, picture.height, picture.rgba));
-    const nlohmann::json overlay = SceneSettings().value("overlay", nlohmann::json::object());
+    const nlohmann::json overlay = Testing::MainSceneSettings().value("overlay", nlohmann::json::object());
     for (const char* key : {"clockTrackColor", "monsterClock", "buffClock"}) ASSERT_TRUE(overlay.contains(key)) << key;
     // Nothing is drawn in the top left corner but the clear colour.
     const Picture::Pixel background = picture.At(0, 0);
@@ -107,12 +69,7 @@ TEST(ScreenshotTest, AGameShowsTheArenaTheDiceInHandAndTheOverlay) {
                   0.05f)
             << "a die in hand in the bottom band";
     }
-    const nlohmann::json& track = overlay["clockTrackColor"];
-    const float alpha = track.size() == 4 ? track[3].get<float>() : 1.0f;
-    auto blend = [&](int channel, int under) {
-        return static_cast<int>(std::lround(255 * track[channel].get<float>() * alpha + under * (1 - alpha)));
-    };
-    const Picture::Pixel expected{blend(0, background.r), blend(1, background.g), blend(2, background.b)};
+    const Picture::Pixel expected = Testing::ClockTrackOver(overlay, background);
     for (const char* clock : {"monsterClock", "buffClock"}) {
         SCOPED_TRACE(clock);
         const float x = overlay[clock][0].get<float>(), y = 1 - overlay[clock][1].get<float>();

@@ -99,11 +99,21 @@ void Window::PumpEvents() {
     while (SDL_PollEvent(&event) != 0) Handle(event);
 }
 
-void Window::WaitEvents(int milliseconds) {
+bool Window::WaitEvents(int milliseconds) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, milliseconds) != 0) Handle(event);
+    const bool arrived = SDL_WaitEventTimeout(&event, milliseconds) != 0;
+    if (arrived) Handle(event);
     PumpEvents();
+    return arrived;
 }
+
+void Window::ClearHandlers() {
+    _eventHandlers.clear();
+    _resizeHandler = nullptr;
+    _focusHandler = nullptr;
+}
+
+uint32_t Window::id() const { return SDL_GetWindowID(_window); }
 
 void Window::Present() {
     SDL_GL_SwapWindow(_window);

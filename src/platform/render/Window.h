@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,8 +42,9 @@ public:
 
     // Handles the pending events (close, resize, focus, the window's keys) and passes each one to the event handler.
     void PumpEvents();
-    // Like PumpEvents, waiting up to `milliseconds` for the first event (a paused game sleeps here).
-    void WaitEvents(int milliseconds);
+    // Like PumpEvents, waiting up to `milliseconds` for the first event (a paused game sleeps here). True when an
+    // event came.
+    bool WaitEvents(int milliseconds);
     void Present();
 
     bool quitRequested() const { return _quitRequested; }
@@ -66,6 +68,10 @@ public:
     void SetResizeHandler(std::function<void()> handler) { _resizeHandler = std::move(handler); }
     // Called when the window gains (true) or loses (false) the focus.
     void SetFocusHandler(std::function<void(bool)> handler) { _focusHandler = std::move(handler); }
+    // Forgets every handler set above (their owner is going away).
+    void ClearHandlers();
+    // SDL's id of the window, as its window events carry it.
+    uint32_t id() const;
 
 private:
     Window() = default;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "platform/render/FramePacer.h"
+#include "platform/render/FrameTimeOverlay.h"
+
+namespace Orvane::Platform {
+class GlBackend;
+class Scene;
+class Window;
+}  // namespace Orvane::Platform
+
+namespace Orvane::App {
+
+// The game played in its window, one turn of the loop at a time: events, then a frame stepped with the real time that
+// passed and drawn, then a wait for the next frame. F3 shows the frame times, F12 saves a screenshot into the data
+// directory. While the window has no focus the game holds still (the scene has been told it is paused).
+class WindowedPlay {
+public:
+    // Frames per second while nothing needs the display's rate: menus (home, win, lose) and a stopped clock (a
+    // full-screen advertisement). Their tweens still read as motion at 20, while a software renderer spends a third of
+    // what the display's rate costs; input wakes a frame at once, so a click is not made to wait for the next tick.
+    static constexpr int LOW_RATE = 20;
+    // How often a game without the focus looks at its events.
+    static constexpr int PAUSED_WAIT_MS = 100;
+
+    WindowedPlay(Platform::Scene& scene, Platform::Window& window, Platform::GlBackend& backend,
+                 std::filesystem::path screenshotDirectory);
+    // Takes its handlers back from the window.
+    ~WindowedPlay();
+    WindowedPlay(const WindowedPlay&) = delete;
+    WindowedPlay& operator=(const WindowedPlay&) = delete;
+
+    // Handles the pending events, then steps and draws a frame, or, without the focus, waits for events and only
+    // redraws what was uncovered. False once the window has been asked to close.
+    bool RunFrame();
+    // Waits out the rest of the frame at the display's rate or the low rate (LowRateWanted), handling events as they
+    // come.
+    void WaitForNextFrame();
+    // True unless a game is being played with its clock running.
+    static bool LowRateWanted();
+    // Writes the frame on screen as a PNG; false, logged, when it cannot.
+    static bool SaveScreen(Platform::GlBackend& backend, const std::filesystem::path& path);
+
+    int64_t frames() const { return _frames; }
+    // Stepping, drawing and presenting, averaged over the frames so far.
+    double averageWorkSeconds() const { return _frames > 0 ? _workSeconds / static_cast<double>(_frames) : 0; }
+
+private:
+    void HoldStill();
+    void Frame();
+
+    Platform::Scene& _scene;
+    Platform::Window& _window;
+    Platform::GlBackend& _backend;
+    std::filesystem::path _screenshotDirectory;
+    Platform::FramePacer _pacer;
+    Platform::FrameTimeOverlay _overlay;
+    bool _showOverlay = false;
+    bool _screenshotWanted = false;
+    uint64_t _previous = 0;
+    double _workSeconds = 0;
+    int64_t _frames = 0;
+};
+
+}  // namespace Orvane::App

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "combat/Monster.h"
+#include "content/MainScene.h"
+#include "dice/Challenger.h"
+#include "dice/Character.h"
+#include "dice/Hand.h"
+#include "dice/TrajectoryPreview.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Window.h"
+#include "platform/render/gl/GlBackend.h"
+#include "platform/scene/Scene.h"
+#include "RenderPicture.h"
+#include "support/GameSceneFixture.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using Platform::Input;
+using Platform::PointerPhase;
+using Platform::Vector2;
+using Platform::Vector3;
+
+// A game being played, drawn with OpenGL on an offscreen image (SDL's offscreen driver when there is no display):
+// both hands hold their dice, each side has monsters on the floor and the player is aiming the monster die.
+class RenderGameInProgressTest : public GameSceneFixture {
+protected:
+    static constexpr int WIDTH = 312, HEIGHT = 672;  // a quarter of the reference layout
+
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        std::string error;
+        Platform::Window::Settings settings;
+        settings.hidden = true;
+        window = Platform::Window::Open(settings, error);
+        if (window != nullptr) backend = Platform::GlBackend::Create(error);
+        if (backend == nullptr) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << error;
+        ASSERT_TRUE(backend->UseOffscreenScreen(WIDTH, HEIGHT));
+        Platform::Screen::SetSize(WIDTH, HEIGHT);
+        scene->System<Platform::RenderSystem>().SetBackend(backend.get());
+        ASSERT_TRUE(Content::MainScene::Build());
+        StepFrames(1);
+        NQBehaviour::GAME->SetState(Game::States::Playing);
+        character = NQBehaviour::PLAYER->character.Get();
+        ASSERT_NE(character, nullptr);
+        opponent = Platform::Scene::Active()->FindObjectOfType<Challenger>();
+        ASSERT_NE(opponent, nullptr);
+    }
+    void TearDown() override {
+        GameSceneFixture::TearDown();
+        TrajectoryPreview::ResetInstance();
+        backend.reset();
+        window.reset();
+        Platform::Screen::SetSize(Platform::Screen::REFERENCE_WIDTH, Platform::Screen::REFERENCE_HEIGHT);
+    }
+
+    static Vector3 OnScreen(const Vector3& world) { return NQBehaviour::CAM->nqCamera->WorldToScreenPoint(world); }
+
+    Monster* Summon(const char* name, const Vector3& at, Dicer* owner) {
+        auto* original = Platform::Resources::Load<Monster>(std::string("Monsters/") + name);
+        if (original == nullptr) return nullptr;
+        Monster* monster = Platform::Instantiate(*original, at, Platform::Quaternion::identity(),
+                                                 NQBehaviour::GAME->map()->transform());
+        monster->SetOwner(owner);
+        return monster;
+    }
+
+    // Reads the frame drawn last.
+    RenderPicture Frame() const {
+        RenderPicture picture;
+        EXPECT_TRUE(backend->ReadScreen(picture.width, picture.height, picture.rgba));
+        return picture;
+    }
+    // Where a point of the world shows in the frame, in fractions from its top left corner.
+    static Vector2 InFrame(const Vector3& world) {
+        const Vector3 point = OnScreen(world);
+        return {point.x / WIDTH, 1 - point.y / HEIGHT};
+    }
+
+    std::unique_ptr<Platform::Window> window;
+    std::unique_ptr<Platform::GlBackend> backend;
+    Character* character = nullptr;
+    Challenger* opponent = nullptr;
+};
+
+TEST_F(RenderGameInProgressTest, TheFrameShowsTheArenaTheHeldDiceTheClocksTheAimAndEachSidesMonsters) {
+    Hand* hands[] = {character->LeftHand(), character->RightHand()};
+    for (int frame = 0; frame < 120 && (hands[0]->DiceHeld() == nullptr || hands[1]->DiceHeld() == nullptr); ++frame)
+        StepFrames(1);
+    for (const Hand* hand : hands) ASSERT_NE(hand->DiceHeld(), nullptr) << hand->gameObject()->name();
+    // One monster of a kind for each side, so that only their disks tell them apart.
+    Monster* ours = Summon("Goblin", {-3, 0, 0}, character);
+    Monster* theirs = Summon("Goblin", {3, 0, 4}, opponent);
+    ASSERT_NE(ours, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    // The finger goes down on the monster die and drags up: the aim shows, nothing is thrown yet.
+    const Vector3 touch = OnScreen(hands[0]->DiceHeld()->transform()->position());
+    Input::QueuePointer(PointerPhase::Down, {touch.x, touch.y});
+    StepFrames(1);
+    Input::QueuePointer(PointerPhase::Move, {touch.x, touch.y + 0.25f * HEIGHT});
+    StepFrames(2);
+    const RenderPicture picture = Frame();
+    ASSERT_EQ(picture.width, WIDTH);
+    ASSERT_EQ(picture.height, HEIGHT);
+    const Platform::Color clear = NQBehaviour::CAM->nqCamera->backgroundColor;
+    const RenderPicture::Pixel background{static_cast<int>(std::lround(255 * clear.r)),
+                                          static_cast<int>(std::lround(255 * clear.g)),
+                                          static_cast<int>(std::lround(255 * clear.b))};
+    const auto floor = [](const RenderPicture::Pixel& p) { return p.IsFloor(); };
+
+    EXPECT_GT(picture.Share(0.1f, 0.9f, 0.2f, 0.5f, floor), 0.5f) << "the arena's floor fills the upper half";
+    for (const Hand* hand : hands) {
+        SCOPED_TRACE(hand->gameObject()->name());
+        const Vector2 at = InFrame(hand->DiceHeld()->transform()->position());
+        EXPECT_GT(at.y, 0.75f) << "held in the bottom band";
+        EXPECT_GT(picture.Share(at.x - 0.04f, at.x + 0.04f, at.y - 0.02f, at.y + 0.02f,
+                                [&](const RenderPicture::Pixel& p) {
+                                    return !p.IsFloor() && p.DistanceTo(background) > 40;
+                                }),
+                  0.5f)
+            << "the die shows where it is held";
+    }
+
+    const nlohmann::json overlay = MainSceneSettings().value("overlay", nlohmann::json::object());
+    ASSERT_TRUE(overlay.contains("clockTrackColor"));
+    const RenderPicture::Pixel track = ClockTrackOver(overlay, background);
+    for (const char* clock : {"monsterClock", "buffClock"}) {
+        SCOPED_TRACE(clock);
+        ASSERT_TRUE(overlay.contains(clock));
+        const float x = overlay[clock][0].get<float>(), y = 1 - overlay[clock][1].get<float>();
+        EXPECT_GT(picture.Share(x - 0.02f, x + 0.02f, y - 0.01f, y + 0.01f,
+                                [&](const RenderPicture::Pixel& p) { return p.DistanceTo(track) <= 12; }),
+                  0.9f)
+            << "the hand's clock, idle while its stack is full";
+    }
+
+    const auto* line =
+        Platform::Scene::Active()->FindObjectOfType<TrajectoryPreview>()->GetComponent<Platform::LineRenderer>();
+    ASSERT_EQ(line->positionCount(), TrajectoryPreview::SEGMENT_COUNT);
+    int onScreen = 0, white = 0;
+    for (const Vector3& point : line->positions()) {
+        const Vector2 at = InFrame(point);
+        if (OnScreen(point).z <= 0 || at.x < 0.02f || at.x > 0.98f || at.y < 0.1f || at.y > 0.7f) continue;
+        ++onScreen;
+        if (picture.At(at.x, at.y).IsWhite()) ++white;
+    }
+    EXPECT_GE(onScreen, 5) << "the aim reaches over the arena";
+    EXPECT_GE(white, onScreen * 3 / 4) << "the dotted line is drawn along the aim";
+
+    // The disks are the sides' colours, lit and seen through over the floor: the player's leans blue, the
+    // opponent's red; the floor and the monsters' bodies lean green.
+    const auto bluish = [](const RenderPicture::Pixel& p) { return p.b > p.r + 40 && p.b > p.g; };
+    const auto reddish = [](const RenderPicture::Pixel& p) { return p.r > p.g + 10 && p.r > p.b + 30; };
+    struct Side {
+        const char* name;
+        const Monster* monster;
+        bool (*own)(const RenderPicture::Pixel&);
+        bool (*other)(const RenderPicture::Pixel&);
+    };
+    for (const Side& side : {Side{"ours", ours, +bluish, +reddish}, Side{"theirs", theirs, +reddish, +bluish}}) {
+        SCOPED_TRACE(side.name);
+        // Around the monster's feet, where its disk shows past its body.
+        const Vector3 feet = side.monster->transform()->position();
+        int own = 0, other = 0;
+        constexpr int SAMPLES = 16;
+        for (int i = 0; i < SAMPLES; ++i) {
+            const float angle = 2 * 3.14159265f * static_cast<float>(i) / SAMPLES;
+            const Vector2 at = InFrame(feet + Vector3{0.38f * std::cos(angle), 0.02f, 0.38f * std::sin(angle)});
+            const RenderPicture::Pixel pixel = picture.At(at.x, at.y);
+            own += side.own(pixel) ? 1 : 0;
+            other += side.other(pixel) ? 1 : 0;
+        }
+        EXPECT_GE(own, SAMPLES / 3) << "the disk has its side's colour";
+        EXPECT_EQ(other, 0);
+    }
+}
+
+}  // namespace
+}  // namespace Orvane::Testing
