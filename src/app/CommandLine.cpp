@@ -13,6 +13,14 @@ bool ParsePositive(const std::string& text, int& out) {
     return true;
 }
 
+bool ParseSeed(const std::string& text, uint64_t& out) {
+    uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return false;
+    out = value;
+    return true;
+}
+
 // "WxH", both at least 16 pixels.
 bool ParseSize(const std::string& text, int& width, int& height) {
     const size_t separator = text.find('x');
@@ -79,6 +87,24 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.screenshot = *text;
+        } else if (argument == "--autoplay") {
+            options.autoplay = true;
+        } else if (argument == "--games") {
+            const std::string* text = value("--games");
+            if (text == nullptr) return result;
+            if (!ParsePositive(*text, options.games)) {
+                result.error = "--games needs a whole number of at least 1, not '" + *text + "'";
+                return result;
+            }
+            options.gamesGiven = true;
+        } else if (argument == "--seed") {
+            const std::string* text = value("--seed");
+            if (text == nullptr) return result;
+            if (!ParseSeed(*text, options.seed)) {
+                result.error = "--seed needs a whole number from 0 to 18446744073709551615, not '" + *text + "'";
+                return result;
+            }
+            options.seedGiven = true;
         } else {
             result.error = "unknown option '" + argument + "'";
             return result;
@@ -87,13 +113,20 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     if (options.windowed && options.fullscreen) result.error = "--windowed and --fullscreen exclude each other";
     else if (options.headless && !options.screenshot.empty())
         result.error = "--screenshot draws the game; it does not go with --headless";
+    else if ((options.gamesGiven || options.seedGiven) && !options.autoplay)
+        result.error = std::string(options.gamesGiven ? "--games" : "--seed") + " goes with --autoplay";
+    else if (options.autoplay && !options.headless)
+        result.error = "--autoplay plays without a window: add --headless";
+    else if (options.autoplay && options.framesGiven)
+        result.error = "--frames does not go with --autoplay, which plays whole games (--games)";
     return result;
 }
 
 std::string UsageText() {
     return "Usage: orvane [options]\n"
            "\n"
-           "With no options the game opens its window (at the size and mode of the last run).\n"
+           "With no options the game opens its window (at the size and mode of the last run); where no display\n"
+           "exists, the bot plays 3 games headless instead.\n"
            "\n"
            "  --windowed        play in a window\n"
            "  --fullscreen      play on the whole screen\n"
@@ -101,6 +134,10 @@ std::string UsageText() {
            "  --screenshot FILE draw --frames frames (1/60 s each, default 30) and save the last one as a PNG\n"
            "  --headless        run without a window, sound or GPU\n"
            "  --frames N        with --headless: run N frames (1/60 s each) and print the game state (default 600)\n"
+           "  --autoplay        with --headless: the built-in bot plays whole games; one JSON line per game, then a\n"
+           "                    summary line; exit code 1 if a game reaches 10 minutes of game time unfinished\n"
+           "  --games N         with --autoplay: play N games in a row (default 1)\n"
+           "  --seed S          with --autoplay: seed of the game's randomness (default: from the clock, printed)\n"
            "  --data-dir DIR    keep progress in DIR instead of $XDG_DATA_HOME/orvane (~/.local/share/orvane)\n"
            "  --version         print the game's version\n"
            "  --help            print this help\n"

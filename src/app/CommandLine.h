@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ struct Options {
     int width = 0;  // --size; 0: not given
     int height = 0;
     std::string screenshot;  // file to write; empty: play in the window
+    bool autoplay = false;   // with --headless: the bot plays whole games
+    int games = 1;
+    bool gamesGiven = false;
+    uint64_t seed = 0;
+    bool seedGiven = false;  // without --seed an autoplay run takes one from the clock
 };
 
 struct ParseResult {

@@ -79,6 +79,7 @@ void MonsterDice::OnSummon(Face* face) {
             if (Monster* summoned = grown.Get()) summoned->Active();
         });
     monster->SetOwner(Owner());
+    OnMonsterSummoned.Raise(monster);
 }
 
 }  // namespace Orvane

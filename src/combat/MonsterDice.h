@@ -1,14 +1,19 @@
 #pragma once
 
 #include "dice/Dice.h"
+#include "platform/events/Event.h"
 
 namespace Orvane {
 
+class Monster;
 class MonsterData;
 
 // The die whose landing summons the monster of its top face, grown in where the die lay and given to its owner.
 class MonsterDice : public Dice {
 public:
+    // Raised when the landing has brought a monster into the arena, once it belongs to the die's owner.
+    Platform::Event<Monster*> OnMonsterSummoned;
+
     Platform::Sprite* GetEvolvedSprite(Platform::Sprite* sprite) override;
     // Sum and maximum, over the faces, of the face monsters' DifficultyLevel; faces missing from the catalog count 0.
     int GetDiceLevel() const;

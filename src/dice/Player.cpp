@@ -73,9 +73,10 @@ void Player::SetControl(PanGestureRecognizer& pan) {
 }
 
 Vector3 Player::ThrowForce(const PanGestureRecognizer& pan) {
-    const Platform::Vector2 drag = pan.screenPosition() - pan.startScreenPosition();
-    return {3 * drag.x, 500 + 1.25f * drag.y, 3 * drag.y};
+    return ThrowForce(pan.screenPosition() - pan.startScreenPosition());
 }
+
+Vector3 Player::ThrowForce(Platform::Vector2 drag) { return {3 * drag.x, 500 + 1.25f * drag.y, 3 * drag.y}; }
 
 void Player::SwipeAim(PanGestureRecognizer& pan) {
     Dice* dice = preparedDice.Get();

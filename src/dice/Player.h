@@ -29,6 +29,8 @@ public:
     // The throw force of a touch: the components a die's aimed throw applies along the camera's right, world up and
     // the camera's forward, from the drag in pixels.
     static Platform::Vector3 ThrowForce(const Platform::PanGestureRecognizer& pan);
+    // The same from the drag itself (current minus start position, in pixels).
+    static Platform::Vector3 ThrowForce(Platform::Vector2 drag);
 
     void SetControl(Platform::PanGestureRecognizer& pan);
     void SwipeAim(Platform::PanGestureRecognizer& pan);

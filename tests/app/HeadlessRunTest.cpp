@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +30,13 @@ RunResult RunGame(const std::string& arguments, const std::string& environment =
     while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
     const int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::vector<nlohmann::json> JsonLines(const std::string& output) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
 }
 
 TEST(HeadlessRunTest, PrintsTheStateAndContinuesAtTheStoredLevelInANewProcess) {
@@ -64,7 +73,9 @@ TEST(HeadlessRunTest, CommandLineErrorsExitWithTwoAndHelpAndVersionWork) {
     };
     for (const Case& c : {Case{"--bogus", 2, ""}, Case{"--headless --frames", 2, ""},
                           Case{"--headless --frames zero", 2, ""}, Case{"--help", 0, "--data-dir"},
-                          Case{"--version", 0, "Orvane Dice Arena"}}) {
+                          Case{"--version", 0, "Orvane Dice Arena"}, Case{"--headless --games 2", 2, ""},
+                          Case{"--headless --autoplay --games 0", 2, ""}, Case{"--help", 0, "--autoplay"},
+                          Case{"--headless --autoplay --seed x1", 2, ""}}) {
         const RunResult result = RunGame(c.arguments);
         EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments;
         EXPECT_NE(result.output.find(c.output), std::string::npos) << c.arguments;
@@ -77,6 +88,76 @@ TEST(HeadlessRunTest, WithNoDisplayThePlainCommandRunsHeadlessInsteadOfAnInvisib
         RunGame("--frames 3 --data-dir " + data.path().string(), "env -u DISPLAY -u WAYLAND_DISPLAY");
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(nlohmann::json::parse(result.output)["state"], "Home");
+}
+
+TEST(HeadlessRunTest, WithNoDisplayAndNoOptionsTheBotPlaysThreeGames) {
+    Testing::TemporaryDirectory data;
+    const RunResult result = RunGame("--data-dir " + data.path().string(), "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(result.exitCode, 0);
+    const std::vector<nlohmann::json> lines = JsonLines(result.output);
+    ASSERT_EQ(lines.size(), 4u) << result.output;
+    EXPECT_EQ(lines[2]["game"], 3);
+    EXPECT_EQ(lines[3]["games"], 3);
+    EXPECT_EQ(lines[3]["timeouts"], 0);
+}
+
+// Whole games by the bot, each in a fresh data directory unless shared; the outcome depends on the game's balance,
+// so the checks follow the results rather than expecting particular ones.
+TEST(HeadlessRunTest, AutoplayGamesEndAndAWinContinuesAtTheNextLevelAndMapInANewProcess) {
+    Testing::TemporaryDirectory data;
+    const std::string dataDir = " --data-dir " + data.path().string();
+    const RunResult first = RunGame("--headless --autoplay --games 4 --seed 2" + dataDir);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const std::vector<nlohmann::json> lines = JsonLines(first.output);
+    ASSERT_EQ(lines.size(), 5u) << first.output;
+    int level = 1, wins = 0, losses = 0;
+    double seconds = 0;
+    for (int i = 0; i < 4; ++i) {
+        const nlohmann::json& game = lines[static_cast<size_t>(i)];
+        SCOPED_TRACE(game.dump());
+        EXPECT_EQ(game["game"], i + 1);
+        EXPECT_EQ(game["level"], level);
+        EXPECT_EQ(game["map"], "Map" + std::to_string(level - 1));
+        EXPECT_LT(game["seconds"].get<double>(), 600);
+        EXPECT_GE(game["diceThrown"]["player"].get<int>(), 1);
+        EXPECT_TRUE(game["monstersSummoned"].contains("opponent"));
+        seconds += game["seconds"].get<double>();
+        if (game["result"] == "Win") {
+            ++wins;
+            ++level;
+        } else {
+            EXPECT_EQ(game["result"], "Lose");
+            ++losses;
+        }
+    }
+    const nlohmann::json& summary = lines[4];
+    EXPECT_EQ(summary["games"], 4);
+    EXPECT_EQ(summary["wins"], wins);
+    EXPECT_EQ(summary["losses"], losses);
+    EXPECT_EQ(summary["timeouts"], 0);
+    EXPECT_NEAR(summary["seconds"].get<double>(), seconds, 0.01);
+    EXPECT_TRUE(summary.contains("wallSeconds"));
+    ASSERT_GE(wins, 1) << "the bot never won: no level to continue at";
+
+    const RunResult next = RunGame("--headless --autoplay --games 1 --seed 3" + dataDir);
+    ASSERT_EQ(next.exitCode, 0) << next.output;
+    const nlohmann::json game = JsonLines(next.output).front();
+    EXPECT_EQ(game["level"], 1 + wins);
+    EXPECT_EQ(game["map"], "Map" + std::to_string(wins));
+}
+
+TEST(HeadlessRunTest, TheSameSeedPlaysTheSameGames) {
+    auto play = [] {
+        Testing::TemporaryDirectory data;
+        RunResult result = RunGame("--headless --autoplay --games 3 --seed 11 --data-dir " + data.path().string());
+        EXPECT_EQ(result.exitCode, 0);
+        std::vector<nlohmann::json> lines = JsonLines(result.output);
+        if (!lines.empty()) lines.back().erase("wallSeconds");
+        return lines;
+    };
+    const std::vector<nlohmann::json> first = play();
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(play(), first);
 }
 
 TEST(HeadlessRunTest, AnUnwritableDataDirectoryIsReportedClearly) {

@@ -1,0 +1,79 @@
+#include "app/Autoplay.h"
+
+#include <cstdio>
+
+#include "app/HeadlessScene.h"
+#include "app/PlayerBot.h"
+#include "core/ResourcesManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "progression/DataManager.h"
+
+namespace Orvane::App {
+
+namespace {
+const char* ResultName(Game::States state) {
+    switch (state) {
+        case Game::States::Win: return "Win";
+        case Game::States::Lose: return "Lose";
+        default: return "Timeout";
+    }
+}
+
+Game::States CurrentState() {
+    const Game* game = NQBehaviour::GAME.Get();
+    return game != nullptr ? game->state() : Game::States::None;
+}
+}  // namespace
+
+Autoplay::Autoplay(Platform::Scene& scene, double gameTimeCap, std::unique_ptr<GameDriver> driver)
+    : _scene(scene),
+      _gameTimeCap(gameTimeCap),
+      _driver(std::move(driver)),
+      _bot(Platform::GameObject::Create("PlayerBot")->AddComponent<PlayerBot>()) {}
+
+void Autoplay::Step() { _scene.Step(HEADLESS_FRAME); }
+
+bool Autoplay::Reach(Game::States state, void (GameDriver::*press)()) {
+    double waited = 0;
+    while (CurrentState() != state) {
+        if (waited >= PRESS_TIME_CAP) return false;
+        // The game enters Home by itself when it first starts; a press before that would come too early.
+        if (CurrentState() != Game::States::None) (_driver.get()->*press)();
+        Step();
+        waited += _scene.clock().unscaledDeltaTime();
+    }
+    return true;
+}
+
+std::optional<AutoplayGame> Autoplay::PlayGame() {
+    if (!Reach(Game::States::Home, &GameDriver::PressHome)) {
+        std::fprintf(stderr, "orvane: the game did not come back to Home\n");
+        return std::nullopt;
+    }
+    AutoplayGame record;
+    record.game = ++_played;
+    const DataManager* data = NQBehaviour::DATAMANAGER.Get();
+    record.level = data != nullptr ? data->GetLevel() : 0;
+    const ResourcesManager* resources = NQBehaviour::RESOURCESMANAGER.Get();
+    const Map* chosen = resources != nullptr ? resources->mapLast() : nullptr;
+    record.map = chosen != nullptr ? chosen->gameObject()->name() : "";
+    if (!Reach(Game::States::Playing, &GameDriver::PressPlay)) {
+        std::fprintf(stderr, "orvane: the game did not start\n");
+        return std::nullopt;
+    }
+    _tally.Reset();
+    double seconds = 0;
+    while (CurrentState() == Game::States::Playing && seconds < _gameTimeCap) {
+        Step();
+        _tally.Observe();
+        seconds += _scene.clock().deltaTime();
+    }
+    record.result = ResultName(CurrentState());
+    record.seconds = seconds;
+    record.diceThrown = _tally.diceThrown();
+    record.monstersSummoned = _tally.monstersSummoned();
+    return record;
+}
+
+}  // namespace Orvane::App

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+namespace Orvane::App {
+
+// The two presses that lead from one game to the next: play at Home, and back to Home from a win, a loss or a game
+// left unfinished. The autoplay runner presses them once a frame until the game's state changes, so a press may
+// wait for its button to be there.
+class GameDriver {
+public:
+    virtual ~GameDriver() = default;
+    virtual void PressPlay() = 0;
+    virtual void PressHome() = 0;
+};
+
+// The driver of the game as it is built now.
+std::unique_ptr<GameDriver> MakeGameDriver();
+
+}  // namespace Orvane::App

@@ -1,0 +1,36 @@
+#include "app/HeadlessScene.h"
+
+#include <cstdio>
+
+#include "content/MainScene.h"
+#include "platform/prefs/DataDirectory.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/scene/Scene.h"
+
+namespace Orvane::App {
+
+int RunInHeadlessScene(const std::string& dataDir, const std::function<int(Platform::Scene&)>& play) {
+    const Platform::DataDirectory::Result directory = Platform::DataDirectory::Resolve(dataDir);
+    if (!directory.ok()) {
+        std::fprintf(stderr, "orvane: %s\n", directory.error.c_str());
+        return 1;
+    }
+    Platform::Preferences::Shared().Open(directory.path);
+
+    int exitCode = 0;
+    {
+        Platform::Scene scene;
+        if (!Content::MainScene::Build()) {
+            std::fprintf(stderr, "orvane: the game's content could not be loaded (see the log above)\n");
+            exitCode = 1;
+        } else {
+            exitCode = play(scene);
+        }
+        scene.SendApplicationQuit();
+    }
+    Platform::Preferences::Shared().Save();
+    Platform::Preferences::Shared().Close();
+    return exitCode;
+}
+
+}  // namespace Orvane::App
