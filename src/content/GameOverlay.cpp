@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/DataManager.h"
+#include "services/I18nManager.h"
 
 namespace Orvane::Content {
 
@@ -95,7 +96,7 @@ void GameOverlay::OnDestroy() {
 void GameOverlay::OnStateChange(Game::States state) {
     if (state != Game::States::Home || !_levelLabel) return;
     const int level = DATAMANAGER ? DATAMANAGER->GetLevel() : DataManager::DEFAULT_LEVEL;
-    _levelLabel->SetText("LEVEL " + std::to_string(level));
+    _levelLabel->SetText(GameShell::I18nManager::Lookup(LEVEL_KEY) + " " + std::to_string(level));
 }
 
 }  // namespace Orvane::Content

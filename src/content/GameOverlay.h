@@ -19,6 +19,9 @@ namespace Orvane::Content {
 // hand, and the level label, which shows the level about to be played from every return Home.
 class GameOverlay : public NQBehaviour {
 public:
+    // The text before the level's number.
+    static constexpr const char* LEVEL_KEY = "OVERLAY_LEVEL";
+
     // Needs the game to exist. Colours and places from the "overlay" object of resources/MainScene.json.
     static GameOverlay* Build(const nlohmann::json& settings, Clock* monsterClock, Clock* buffClock);
 

@@ -4,6 +4,7 @@
 #include "content/BuffCatalog.h"
 #include "content/GameOverlay.h"
 #include "content/MapBuilder.h"
+#include "content/Menus.h"
 #include "content/MonsterBuilder.h"
 #include "content/PlayerSeat.h"
 #include "content/SceneValues.h"
@@ -23,6 +24,8 @@
 #include "progression/DataManager.h"
 #include "progression/GameSaver.h"
 #include "progression/MonsterDatas.h"
+#include "services/I18nManager.h"
+#include "services/I18nResourcesManager.h"
 
 namespace Orvane::Content {
 
@@ -59,6 +62,10 @@ bool MainScene::Build() {
     }
     const json settings = SceneValues::Load();
 
+    // Every label looks its text up from its creation.
+    GameObject* i18n = GameObject::Create("I18n");
+    i18n->AddComponent<GameShell::I18nManager>()->i18NResourcesManager =
+        i18n->AddComponent<GameShell::I18nResourcesManager>();
     GameObject::Create("DataManager")->AddComponent<DataManager>();
     GameObject::Create("GameSaver")->AddComponent<GameSaver>();
     if (!BuffCatalog::Fill(*GameObject::Create("BuffDatas")->AddComponent<BuffDatas>())) return false;
@@ -81,13 +88,14 @@ bool MainScene::Build() {
     AddCamera(settings);
     AddSun(settings);
     GameObject::Create("ManagerMonsterDeathEvent")->AddComponent<ManagerMonsterDeathEvent>();
-    GameObject::Create("Game")->AddComponent<Game>();
+    Game* game = GameObject::Create("Game")->AddComponent<Game>();
     // The hands, the character and the overlay listen to the game from their creation.
     const Player* player = PlayerSeat::Build(settings);
     Character* character = player->character.Get();
     // The kill reward's flight sparkles like a summoning.
     character->SetVfxDiceBonus(Platform::Resources::Load<GameObject>(std::string(MonsterBuilder::EFFECT_FOLDER) + "Invocation"));
     GameOverlay::Build(settings, ClockOf(character->LeftHand()), ClockOf(character->RightHand()));
+    Menus::Build(settings, *game, *character);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "core/Game.h"
 
 #include "core/ResourcesManager.h"
+#include "dice/Character.h"
+#include "dice/Player.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 #include "progression/DataManager.h"
@@ -36,8 +38,17 @@ void Game::EnterHome() {
     if (menuHome) menuHome->Display();
     Reset();
     const int level = DATAMANAGER ? DATAMANAGER->GetLevel() : DataManager::DEFAULT_LEVEL;
-    if (menuDiceBonusRoll) menuDiceBonusRoll->gameObject()->SetActive(level >= 3);
+    ShowPlayOrBonusReel(level);
     if (level % 2 == 0 && menuDiceChoice) menuDiceChoice->Display();
+}
+
+void Game::ShowPlayOrBonusReel(int level) {
+    const Character* character = PLAYER ? PLAYER->character.Get() : nullptr;
+    const bool bonusPending = character != nullptr && character->HasBonusRunning();
+    // Without a bonus reel in the scene the play button stays: hiding it would leave no way into the next game.
+    const bool showPlay = level < 3 || bonusPending || !menuDiceBonusRoll;
+    if (menuDiceBonusRoll) menuDiceBonusRoll->gameObject()->SetActive(!showPlay);
+    if (menuHome && menuHome->bPlay) menuHome->bPlay->gameObject()->SetActive(showPlay);
 }
 
 void Game::EnterWin() {
@@ -56,9 +67,10 @@ void Game::Lose() {
 }
 
 void Game::HideAllMenus() {
-    for (const Platform::Ref<AMenu>* menu :
-         {&menuHome, &menuGame, &menuLose, &menuWin, &menuCustomize, &menuReward, &menuDiceChoice}) {
-        if (*menu) (*menu)->Hide();
+    for (AMenu* menu : {static_cast<AMenu*>(menuHome.Get()), static_cast<AMenu*>(menuGame.Get()),
+                        static_cast<AMenu*>(menuLose.Get()), static_cast<AMenu*>(menuWin.Get()), menuCustomize.Get(),
+                        static_cast<AMenu*>(menuReward.Get()), menuDiceChoice.Get()}) {
+        if (menu != nullptr) menu->Hide();
     }
 }
 

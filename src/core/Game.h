@@ -5,6 +5,11 @@
 #include "core/AMenu.h"
 #include "core/Map.h"
 #include "core/NQBehaviour.h"
+#include "menus/MenuGame.h"
+#include "menus/MenuHome.h"
+#include "menus/MenuLose.h"
+#include "menus/MenuReward.h"
+#include "menus/MenuWin.h"
 #include "platform/events/Event.h"
 
 namespace Orvane {
@@ -15,13 +20,13 @@ public:
     enum class States : int32_t { None = 0, Home = 1, Playing = 2, Lose = 3, Win = 4 };
     using StateChangeEvent = Platform::Event<States>;
 
-    Platform::Ref<AMenu> menuHome;
-    Platform::Ref<AMenu> menuGame;
-    Platform::Ref<AMenu> menuLose;
-    Platform::Ref<AMenu> menuWin;
+    Platform::Ref<MenuHome> menuHome;
+    Platform::Ref<MenuGame> menuGame;
+    Platform::Ref<MenuLose> menuLose;
+    Platform::Ref<MenuWin> menuWin;
     Platform::Ref<AMenu> menuCustomize;
     Platform::Ref<NQBehaviour> menuDiceBonusRoll;
-    Platform::Ref<AMenu> menuReward;
+    Platform::Ref<MenuReward> menuReward;
     Platform::Ref<NQBehaviour> _unlock;
     Platform::Ref<AMenu> menuDiceChoice;
 
@@ -50,6 +55,7 @@ protected:
 private:
     void HideAllMenus();
     void EnterHome();
+    void ShowPlayOrBonusReel(int level);
     void EnterWin();
 
     States _state = States::None;

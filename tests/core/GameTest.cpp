@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "dice/Dice.h"
+#include "dice/Character.h"
+#include "dice/DiceDataAsset.h"
 #include "platform/base/Random.h"
 #include "progression/ADataManager.h"
 #include "support/GameSceneFixture.h"
@@ -14,24 +17,26 @@ namespace {
 using Testing::GameSceneFixture;
 using States = Game::States;
 
-// A menu that records every Display and Hide into a shared journal.
-class JournalMenu : public AMenu {
+// A menu of type Base that records every Display and Hide into a shared journal.
+template <class Base>
+class JournalMenu : public Base {
 public:
     std::vector<std::string>* journal = nullptr;
     void Display() override {
-        journal->push_back("display " + gameObject()->name());
-        AMenu::Display();
+        journal->push_back("display " + this->gameObject()->name());
+        Base::Display();
     }
     void Hide() override {
-        journal->push_back("hide " + gameObject()->name());
-        AMenu::Hide();
+        journal->push_back("hide " + this->gameObject()->name());
+        Base::Hide();
     }
 };
 
 class GameFlowTest : public GameSceneFixture {
 protected:
-    JournalMenu* AddMenu(const char* name) {
-        auto* menu = Create(name)->AddComponent<JournalMenu>();
+    template <class Base = AMenu>
+    JournalMenu<Base>* AddMenu(const char* name) {
+        auto* menu = Create(name)->AddComponent<JournalMenu<Base>>();
         menu->journal = &journal;
         return menu;
     }
@@ -115,12 +120,12 @@ TEST_F(GameFlowTest, ARetryReplaysTheSameTemplateAndAWinMovesToTheNextLevelsTemp
 TEST_F(GameFlowTest, MenusAreHiddenInOrderThenTheStatesMenuShown) {
     RegisterMaps(1);
     BuildServices(1);
-    game->menuHome = AddMenu("home");
-    game->menuGame = AddMenu("game");
-    game->menuLose = AddMenu("lose");
-    game->menuWin = AddMenu("win");
+    game->menuHome = AddMenu<MenuHome>("home");
+    game->menuGame = AddMenu<MenuGame>("game");
+    game->menuLose = AddMenu<MenuLose>("lose");
+    game->menuWin = AddMenu<MenuWin>("win");
     game->menuCustomize = AddMenu("customize");
-    game->menuReward = AddMenu("reward");
+    game->menuReward = AddMenu<MenuReward>("reward");
     game->menuDiceChoice = AddMenu("choice");
     StepFrames(1);
     const std::vector<std::string> hideAll = {"hide home", "hide game", "hide lose", "hide win",
@@ -174,6 +179,41 @@ TEST_F(GameFlowTest, TheBonusReelShowsFromLevelThree) {
         game->menuDiceBonusRoll = reel;
         StepFrames(1);
         EXPECT_EQ(reel->gameObject()->activeSelf(), level >= 3) << "level " << level;
+    }
+}
+
+TEST_F(GameFlowTest, AtHomeThePlayButtonGivesWayToTheBonusReelFromLevelThreeUnlessABonusDieIsPending) {
+    RegisterMaps(1);
+    DiceDataAsset bonus("Bonus");
+    struct Case {
+        int level;
+        bool bonusPending;
+        bool reelInScene;
+        bool playShown;
+    };
+    const Case cases[] = {
+        {1, false, true, true}, {2, true, true, true},   {3, false, true, false},
+        {4, true, true, true},  {6, false, true, false}, {5, false, false, true},  // no reel: play stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << (c.bonusPending ? ", bonus" : "")
+                                        << (c.reelInScene ? "" : ", no reel"));
+        scene = std::make_unique<Platform::Scene>();
+        ADataManager::SetInt("LEVEL", c.level);
+        BuildServices(1);
+        auto* character = Create("Character", player->transform())->AddComponent<Character>();
+        player->character = character;
+        if (c.bonusPending) character->SetBonusDiceMonster(&bonus, 5);
+        auto* home = Create("Home")->AddComponent<MenuHome>();
+        home->bPlay = Create("Play", home->transform())->AddComponent<Platform::Button>();
+        game->menuHome = home;
+        NQBehaviour* reel = nullptr;
+        if (c.reelInScene) game->menuDiceBonusRoll = reel = Create("Reel")->AddComponent<NQBehaviour>();
+        StepFrames(1);
+        EXPECT_EQ(home->bPlay->gameObject()->activeSelf(), c.playShown);
+        if (reel != nullptr) {
+            EXPECT_EQ(reel->gameObject()->activeSelf(), !c.playShown);
+        }
     }
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "content/MenuWidgets.h"
+
+namespace Orvane {
+class MenuLose;
+class MenuWin;
+}  // namespace Orvane
+
+namespace Orvane::Content {
+
+// The screens after a game: the arena dimmed behind a card with the result in large letters and one button that
+// returns home. Places from the "result" object of the menus' scene values, shared by both screens.
+class MenuResultBuilder {
+public:
+    static MenuLose* BuildLose(const nlohmann::json& menus, const MenuWidgets::Palette& palette);
+    static MenuWin* BuildWin(const nlohmann::json& menus, const MenuWidgets::Palette& palette);
+
+private:
+    struct Screen {
+        const char* name;
+        const char* titleKey;
+        Platform::Color titleColor;
+        const char* buttonKey;
+    };
+    // The menu component of type T on the canvas root, and the screen's button.
+    template <class T>
+    static T* Build(const nlohmann::json& menus, const MenuWidgets::Palette& palette, const Screen& screen,
+                    Platform::Button*& button);
+};
+
+}  // namespace Orvane::Content

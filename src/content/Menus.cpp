@@ -1,0 +1,21 @@
+#include "content/Menus.h"
+
+#include "content/MenuGameBuilder.h"
+#include "content/MenuHomeBuilder.h"
+#include "content/MenuResultBuilder.h"
+#include "content/MenuRewardBuilder.h"
+#include "core/Game.h"
+
+namespace Orvane::Content {
+
+void Menus::Build(const nlohmann::json& settings, Game& game, const Character& character) {
+    const nlohmann::json menus = MenuWidgets::Settings(settings);
+    const MenuWidgets::Palette palette = MenuWidgets::PaletteOf(menus);
+    game.menuHome = MenuHomeBuilder::Build(menus, palette);
+    game.menuGame = MenuGameBuilder::Build(menus, palette, character);
+    game.menuLose = MenuResultBuilder::BuildLose(menus, palette);
+    game.menuWin = MenuResultBuilder::BuildWin(menus, palette);
+    game.menuReward = MenuRewardBuilder::Build(menus, palette);
+}
+
+}  // namespace Orvane::Content

@@ -1,0 +1,24 @@
+#include "menus/MenuActions.h"
+
+#include "combat/IFullScreenAdvertisement.h"
+#include "platform/base/Log.h"
+
+namespace Orvane {
+
+void MenuActions::ExitThroughInterstitial(Game::States state) {
+    IFullScreenAdvertisement::RequestInterstitial(
+        [state]() {
+            if (NQBehaviour::GAME) NQBehaviour::GAME->SetState(state);
+        },
+        -1, false);
+}
+
+void MenuActions::LogNotAvailable(const std::string& what) {
+    Platform::Log::Debug("menus", what + " is not in the game yet: the button does nothing");
+}
+
+void MenuActions::LogMissing(const Platform::Component& menu, const char* field) {
+    Platform::Log::Error("menus", menu.gameObject()->name() + ": " + field + " is not set in the scene");
+}
+
+}  // namespace Orvane

@@ -1,0 +1,20 @@
+#include "services/I18nElement.h"
+
+#include "platform/base/Log.h"
+#include "platform/ui/Text.h"
+#include "services/I18nManager.h"
+
+namespace Orvane::GameShell {
+
+void I18nElement::Awake() {
+    NQBehaviour::Awake();
+    _text = GetComponent<Platform::Text>();
+    if (!_text) {
+        Platform::Log::Error("i18n", "Text component not found for translation");
+        return;
+    }
+    _key = _text->text();
+    _text->SetText(I18nManager::Lookup(_key));
+}
+
+}  // namespace Orvane::GameShell

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "core/NQBehaviour.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Text.h"
+
+namespace Orvane::GameShell {
+
+// A translated label: on creation the label on its object gives its design-time text as the key and then shows that
+// key's text.
+class I18nElement : public NQBehaviour {
+public:
+    const std::string& key() const { return _key; }
+
+protected:
+    void Awake() override;
+
+private:
+    std::string _key;
+    Platform::Ref<Platform::Text> _text;
+};
+
+}  // namespace Orvane::GameShell

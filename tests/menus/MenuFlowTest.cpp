@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/MainScene.h"
+#include "dice/Dice.h"
+#include "dice/Character.h"
+#include "menus/MenuFixture.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTestDriver.h"
+#include "services/I18nElement.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using States = Game::States;
+
+// The real main scene past its first frame, driven only through the menus' buttons.
+class MenuFlowTest : public GameSceneFixture {
+protected:
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        Platform::Screen::SetSize(Platform::Screen::REFERENCE_WIDTH, Platform::Screen::REFERENCE_HEIGHT);
+        ASSERT_TRUE(Content::MainScene::Build());
+        StepFrames(1);
+        game = NQBehaviour::GAME.Get();
+        ASSERT_NE(game, nullptr);
+        ASSERT_EQ(game->state(), States::Home);
+    }
+
+    // Lets a person see the screen, then taps the button.
+    void PressAfterAMoment(const Platform::Ref<Platform::Button>& button) {
+        StepSeconds(0.5f);
+        ASSERT_TRUE(Platform::ButtonPress::Press(button.Get()));
+    }
+    // The menus shown, by object name.
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> shown;
+        for (const AMenu* menu : {static_cast<AMenu*>(game->menuHome.Get()), static_cast<AMenu*>(game->menuGame.Get()),
+                                  static_cast<AMenu*>(game->menuLose.Get()), static_cast<AMenu*>(game->menuWin.Get()),
+                                  static_cast<AMenu*>(game->menuReward.Get())})
+            if (menu->gameObject()->activeSelf()) shown.push_back(menu->gameObject()->name());
+        return shown;
+    }
+
+    Game* game = nullptr;
+};
+
+TEST_F(MenuFlowTest, GamesStartWithThePlayButtonAndEndThroughTheWinAndLoseMenusBackHome) {
+    ASSERT_TRUE(game->menuHome && game->menuGame && game->menuLose && game->menuWin && game->menuReward);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"MenuHome"});
+    EXPECT_TRUE(game->menuHome->bPlay->gameObject()->activeSelf());
+
+    PressAfterAMoment(game->menuHome->bPlay);
+    EXPECT_EQ(game->state(), States::Playing);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"MenuGame"});
+    StepSeconds(1);
+    game->Win();
+    EXPECT_EQ(Shown(), std::vector<std::string>{"MenuWin"});
+    EXPECT_FALSE(Platform::ButtonPress::Press(game->menuWin->bNext.Get())) << "not wired before its first frame";
+    EXPECT_EQ(game->state(), States::Win);
+    PressAfterAMoment(game->menuWin->bNext);
+    EXPECT_EQ(game->state(), States::Home);
+    EXPECT_EQ(dataManager->GetLevel(), 2);
+
+    PressAfterAMoment(game->menuHome->bPlay);
+    EXPECT_EQ(game->state(), States::Playing);
+    game->Lose();
+    EXPECT_EQ(Shown(), std::vector<std::string>{"MenuLose"});
+    PressAfterAMoment(game->menuLose->bRetry);
+    EXPECT_EQ(game->state(), States::Home);
+
+    PressAfterAMoment(game->menuHome->bPlay);
+    PressAfterAMoment(game->menuGame->bBack);
+    EXPECT_EQ(game->state(), States::Home);
+    EXPECT_EQ(dataManager->GetLevel(), 2) << "abandoning keeps the level";
+    EXPECT_EQ(Shown(), std::vector<std::string>{"MenuHome"});
+}
+
+TEST_F(MenuFlowTest, WhilePlayingTouchesOnTheArenaReachTheGameAndTheFirstLevelShowsTheTutorialFinger) {
+    PressAfterAMoment(game->menuHome->bPlay);
+    StepFrames(5);
+    Platform::EventSystem& events = scene->System<Platform::EventSystem>();
+    const Character* character = NQBehaviour::PLAYER->character.Get();
+    const Platform::Vector3 die =
+        NQBehaviour::CAM->nqCamera->WorldToScreenPoint(character->LeftHand()->DiceHeld()->transform()->position());
+    for (const Platform::Vector2 point : {Platform::Vector2{624, 1344}, Platform::Vector2{die.x, die.y}})
+        EXPECT_FALSE(events.RaycastTop(point).gameObject) << "nothing of the interface over the arena or the dice";
+
+    ASSERT_TRUE(game->menuGame->tuto);
+    EXPECT_TRUE(game->menuGame->tuto->gameObject()->activeInHierarchy());
+    const Platform::Vector3 start = game->menuGame->tuto->transform()->position();
+    StepSeconds(0.5f);
+    EXPECT_GT(game->menuGame->tuto->transform()->position().y, start.y + 100) << "moving up from the held die";
+}
+
+TEST_F(MenuFlowTest, EveryLabelOfTheMenusShowsItsEnglishText) {
+    size_t labels = 0;
+    for (const GameShell::I18nElement* element : scene->FindObjectsOfType<GameShell::I18nElement>(true)) {
+        ++labels;
+        const Platform::Text* text = element->GetComponent<Platform::Text>();
+        EXPECT_FALSE(element->key().empty());
+        EXPECT_NE(text->text(), element->key()) << "no English text for " << element->key();
+    }
+    EXPECT_EQ(labels, 13u) << "home 5, in-game 1, lose 2, win 2, reward 3";
+    EXPECT_FALSE(log.Contains("Couldn't find"));
+}
+
+}  // namespace
+}  // namespace Orvane::Testing
