@@ -1,23 +1,43 @@
 #include "app/GameDriver.h"
 
 #include "core/Game.h"
+#include "menus/MenuGame.h"
+#include "menus/MenuHome.h"
+#include "menus/MenuLose.h"
+#include "menus/MenuWin.h"
+#include "platform/ui/ButtonPress.h"
 
 namespace Orvane::App {
 
 namespace {
-// There are no menus yet: each press sets the state the menu's button would set.
-class StateDriver final : public GameDriver {
+// Presses the menus' buttons at their places on screen, as a person's taps would.
+class MenuDriver final : public GameDriver {
 public:
-    void PressPlay() override { Set(Game::States::Playing); }
-    void PressHome() override { Set(Game::States::Home); }
+    void PressPlay() override {
+        if (Game* game = NQBehaviour::GAME.Get(); game != nullptr && game->menuHome)
+            Platform::ButtonPress::Press(game->menuHome->bPlay.Get());
+    }
 
-private:
-    static void Set(Game::States state) {
-        if (Game* game = NQBehaviour::GAME.Get()) game->SetState(state);
+    void PressHome() override {
+        Game* game = NQBehaviour::GAME.Get();
+        if (game == nullptr) return;
+        switch (game->state()) {
+            case Game::States::Win:
+                if (game->menuWin) Platform::ButtonPress::Press(game->menuWin->bNext.Get());
+                break;
+            case Game::States::Lose:
+                if (game->menuLose) Platform::ButtonPress::Press(game->menuLose->bRetry.Get());
+                break;
+            case Game::States::Playing:
+                if (game->menuGame) Platform::ButtonPress::Press(game->menuGame->bBack.Get());
+                break;
+            default:
+                break;
+        }
     }
 };
 }  // namespace
 
-std::unique_ptr<GameDriver> MakeGameDriver() { return std::make_unique<StateDriver>(); }
+std::unique_ptr<GameDriver> MakeGameDriver() { return std::make_unique<MenuDriver>(); }
 
 }  // namespace Orvane::App

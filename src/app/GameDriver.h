@@ -14,7 +14,7 @@ public:
     virtual void PressHome() = 0;
 };
 
-// The driver of the game as it is built now.
+// Presses the menus' buttons through the pointer dispatch, as a person taps them.
 std::unique_ptr<GameDriver> MakeGameDriver();
 
 }  // namespace Orvane::App

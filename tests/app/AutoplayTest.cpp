@@ -9,6 +9,10 @@
 #include "app/PlayerBot.h"
 #include "content/MainScene.h"
 #include "dice/TrajectoryPreview.h"
+#include "menus/MenuHome.h"
+#include "menus/MenuLose.h"
+#include "menus/MenuWin.h"
+#include "platform/ui/Button.h"
 #include "support/GameSceneFixture.h"
 
 namespace Orvane::Testing {
@@ -57,6 +61,30 @@ TEST_F(AutoplayTest, SeededGamesEndInAWinOrALossWellWithinTheCapAndAWinMovesToTh
     }
     EXPECT_TRUE(won);
     EXPECT_GT(autoplay.bot()->throwsAttempted(), 4);
+}
+
+TEST_F(AutoplayTest, GamesStartAndEndOnlyThroughTheMenusButtons) {
+    Autoplay autoplay(*scene);
+    ASSERT_TRUE(autoplay.PlayGame());
+    Game& game = *NQBehaviour::GAME;
+    const Game::States result = game.state();
+    ASSERT_TRUE(result == Game::States::Win || result == Game::States::Lose);
+
+    // With the result menus' buttons out of reach the runner has no other way back home, and with the play button
+    // out of reach no other way into a game.
+    game.menuWin->bNext->SetInteractable(false);
+    game.menuLose->bRetry->SetInteractable(false);
+    EXPECT_EQ(autoplay.PlayGame(), std::nullopt);
+    EXPECT_EQ(game.state(), result);
+
+    game.menuWin->bNext->SetInteractable(true);
+    game.menuLose->bRetry->SetInteractable(true);
+    game.menuHome->bPlay->SetInteractable(false);
+    EXPECT_EQ(autoplay.PlayGame(), std::nullopt);
+    EXPECT_EQ(game.state(), Game::States::Home);
+
+    game.menuHome->bPlay->SetInteractable(true);
+    EXPECT_TRUE(autoplay.PlayGame());
 }
 
 TEST_F(AutoplayTest, AGameAtTheCapIsATimeoutAndTheNextOneStartsAgainFromHome) {
