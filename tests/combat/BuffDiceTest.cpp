@@ -68,6 +68,9 @@ TEST_F(BuffDiceTest, EachBuffShowsItsOwnEffectWhereTheDieLiesAndAppliesItsReacti
         const Vector3 spot(static_cast<float>(c.buff) * 10 - 25, 0.3f, 20);
         Monster* monster = Fighter(character, spot + Vector3(2, 0, 0), {.navigates = true});
         monster->_evolution = Evolution(1);
+        // The rarity buff replaces the monster by its evolution, so only a handle may look at it afterwards.
+        const Platform::Ref<Monster> fighter = monster;
+        const Platform::GameObject* const evolution = monster->_evolution.Get();
         StepFrames(1);
         Land(c.buff, character, spot);
         EXPECT_TRUE(c.applied(*monster));
@@ -79,8 +82,8 @@ TEST_F(BuffDiceTest, EachBuffShowsItsOwnEffectWhereTheDieLiesAndAppliesItsReacti
         // A clean map and no monster left to walk into the next spot.
         for (int i = 0; i < map->transform()->childCount(); ++i)
             Platform::Object::Destroy(map->transform()->GetChild(i)->gameObject());
-        Platform::Object::Destroy(monster->gameObject());
-        for (Monster* evolved : EvolvedFrom(monster->_evolution.Get()))
+        if (fighter) Platform::Object::Destroy(fighter->gameObject());
+        for (Monster* evolved : EvolvedFrom(evolution))
             Platform::Object::Destroy(evolved->gameObject());
         StepFrames(1);
     }

@@ -64,7 +64,7 @@ TEST_F(MenuFlowTest, GamesStartWithThePlayButtonAndEndThroughTheWinAndLoseMenusB
     EXPECT_EQ(game->state(), States::Win);
     PressAfterAMoment(game->menuWin->bNext);
     EXPECT_EQ(game->state(), States::Home);
-    EXPECT_EQ(dataManager->GetLevel(), 2);
+    EXPECT_EQ(NQBehaviour::DATAMANAGER->GetLevel(), 2);
 
     PressAfterAMoment(game->menuHome->bPlay);
     EXPECT_EQ(game->state(), States::Playing);
@@ -76,7 +76,7 @@ TEST_F(MenuFlowTest, GamesStartWithThePlayButtonAndEndThroughTheWinAndLoseMenusB
     PressAfterAMoment(game->menuHome->bPlay);
     PressAfterAMoment(game->menuGame->bBack);
     EXPECT_EQ(game->state(), States::Home);
-    EXPECT_EQ(dataManager->GetLevel(), 2) << "abandoning keeps the level";
+    EXPECT_EQ(NQBehaviour::DATAMANAGER->GetLevel(), 2) << "abandoning keeps the level";
     EXPECT_EQ(Shown(), std::vector<std::string>{"MenuHome"});
 }
 
