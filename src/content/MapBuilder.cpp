@@ -36,7 +36,13 @@ struct ArenaLook {
         std::make_shared<Platform::Material>("Floor", Platform::Color{0.56f, 0.72f, 0.45f, 1});
     std::shared_ptr<Platform::Material> obstacle =
         std::make_shared<Platform::Material>("Rock", Platform::Color{0.58f, 0.52f, 0.5f, 1});
+    std::shared_ptr<Platform::Material> rim =
+        std::make_shared<Platform::Material>("Rim", Platform::Color{0.42f, 0.3f, 0.2f, 1});
 };
+
+// Low enough to see over from the player's seat, high enough that a die rolling at full speed bounces back.
+constexpr float RIM_HEIGHT = 1.0f;
+constexpr float RIM_THICKNESS = 0.4f;
 
 const ArenaLook& Look() {
     static const ArenaLook look;
@@ -56,15 +62,59 @@ bool Fail(const std::string& mapName, const std::string& what) {
     return false;
 }
 
-bool AddFloor(GameObject& root, const std::string& mapName, const json& floor) {
+bool AddFloor(GameObject& root, const std::string& mapName, const json& floor, float& width, float& length) {
     if (!floor.is_object() || !floor.value("width", json()).is_number() || !floor.value("length", json()).is_number())
         return Fail(mapName, "\"floor\" needs numeric \"width\" and \"length\"");
-    const float width = floor["width"].get<float>(), length = floor["length"].get<float>();
+    width = floor["width"].get<float>();
+    length = floor["length"].get<float>();
     if (width <= 0 || length <= 0) return Fail(mapName, "the floor must have a positive size");
     GameObject* object = GameObject::Create("Floor", root.transform());
     object->transform()->SetLocalPosition({0, -0.25f, 0});
     object->transform()->SetLocalScale({width, 0.5f, length});
     MakeSolid(*object, Look().floor);
+    return true;
+}
+
+// A positive number from `settings[key]`, or `fallback` when the key is absent.
+bool ReadSize(const std::string& mapName, const json& settings, const char* key, float fallback, float& out) {
+    const json value = settings.value(key, json());
+    if (value.is_null()) {
+        out = fallback;
+        return true;
+    }
+    if (!value.is_number() || value.get<float>() <= 0)
+        return Fail(mapName, std::string("the rim's \"") + key + "\" must be a positive number");
+    out = value.get<float>();
+    return true;
+}
+
+// The low wall all round the floor that keeps rolling dice in the arena: the far and near walls span the floor's
+// width, the side walls its whole length and the corners. Standing outside the floor, it leaves all of it walkable.
+bool AddRim(GameObject& root, const std::string& mapName, const json& rim, float width, float length) {
+    if (!rim.is_null() && !rim.is_object()) return Fail(mapName, "\"rim\" must be an object");
+    const json settings = rim.is_object() ? rim : json::object();
+    float height = 0, thickness = 0;
+    if (!ReadSize(mapName, settings, "height", RIM_HEIGHT, height) ||
+        !ReadSize(mapName, settings, "thickness", RIM_THICKNESS, thickness))
+        return false;
+    GameObject* parent = GameObject::Create("Rim", root.transform());
+    const float x = (width + thickness) / 2, z = (length + thickness) / 2;
+    const struct {
+        const char* name;
+        Vector3 position;
+        Vector3 size;
+    } walls[] = {
+        {"RimFar", {0, height / 2, z}, {width, height, thickness}},
+        {"RimNear", {0, height / 2, -z}, {width, height, thickness}},
+        {"RimLeft", {-x, height / 2, 0}, {thickness, height, length + 2 * thickness}},
+        {"RimRight", {x, height / 2, 0}, {thickness, height, length + 2 * thickness}},
+    };
+    for (const auto& wall : walls) {
+        GameObject* object = GameObject::Create(wall.name, parent->transform());
+        object->transform()->SetLocalPosition(wall.position);
+        object->transform()->SetLocalScale(wall.size);
+        MakeSolid(*object, Look().rim);
+    }
     return true;
 }
 
@@ -93,7 +143,10 @@ std::unique_ptr<GameObject> MapBuilder::Build(const std::string& mapName, const 
     std::unique_ptr<GameObject> root = GameObject::CreateTemplate(mapName);
     root->AddComponent<Map>();
     root->AddComponent<Platform::NavMeshSurface>();
-    if (!AddFloor(*root, mapName, layout.value("floor", json()))) return nullptr;
+    float width = 0, length = 0;
+    if (!AddFloor(*root, mapName, layout.value("floor", json()), width, length) ||
+        !AddRim(*root, mapName, layout.value("rim", json()), width, length))
+        return nullptr;
     const json obstacles = layout.value("obstacles", json::array());
     if (!obstacles.is_array()) {
         Fail(mapName, "\"obstacles\" must be an array");

@@ -7,13 +7,13 @@
 #include "content/BuffDiceBuilder.h"
 #include "content/DiceBuilder.h"
 #include "content/DiceDataAssets.h"
+#include "content/HandAnimation.h"
 #include "content/SceneValues.h"
 #include "content/StartingDice.h"
 #include "dice/Challenger.h"
 #include "dice/Clock.h"
 #include "dice/DiceDataAsset.h"
 #include "dice/Hand.h"
-#include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
@@ -35,14 +35,13 @@ void AddBody(GameObject& owner, std::shared_ptr<Platform::Mesh> mesh, float heig
     renderer->material()->color = color;
 }
 
-// A hand in front of the challenger, its die held out toward the player; the animator lets the death hide it.
+// A hand in front of the challenger, its die held out toward the player on the hand's animated grip.
 Hand* AddHand(Challenger& challenger, const char* name, float side, const Dice& original, DiceDataAsset* faces) {
     GameObject* object = GameObject::Create(name, challenger.transform());
-    object->AddComponent<Platform::Animator>();
+    GameObject& grip = HandAnimation::Rig(*object, object->transform()->TransformPoint({side, 1.6f, 0.9f}));
     object->AddComponent<Clock>();
     auto* hand = object->AddComponent<Hand>();
-    GameObject* parent = GameObject::Create("DiceParent", object->transform());
-    parent->transform()->SetLocalPosition({side, 1.6f, 0.9f});
+    GameObject* parent = GameObject::Create("DiceParent", grip.transform());
     Dice* reserve = Platform::Instantiate(original, parent->transform());
     if (faces != nullptr) reserve->SetDiceData(faces);
     reserve->gameObject()->SetActive(false);

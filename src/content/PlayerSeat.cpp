@@ -8,6 +8,7 @@
 #include "combat/MonsterDice.h"
 #include "content/BuffDiceBuilder.h"
 #include "content/DiceBuilder.h"
+#include "content/HandAnimation.h"
 #include "content/SceneValues.h"
 #include "content/StartingDice.h"
 #include "dice/Character.h"
@@ -16,7 +17,6 @@
 #include "dice/Inputs.h"
 #include "dice/Player.h"
 #include "dice/TrajectoryPreview.h"
-#include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/LineRenderer.h"
@@ -40,16 +40,15 @@ void AddLook(GameObject& owner, std::shared_ptr<Platform::Mesh> mesh, const Vect
     renderer->material()->color = color;
 }
 
-// A hand on its own object under the dicer, its dice parent where the held die shows, and the reserve die in it
-// turned toward the player, so that the stack grows away from the player, up the screen.
+// A hand on its own object under the dicer, its animated grip and dice parent where the held die shows, and the
+// reserve die in it turned toward the player, so that the stack grows away from the player, up the screen.
 Hand* AddHand(Character& character, const char* name, const json& settings, const Vector3& fallbackPosition,
               std::string_view kind) {
     GameObject* object = GameObject::Create(name, character.transform());
-    object->AddComponent<Platform::Animator>();
+    GameObject& grip = HandAnimation::Rig(*object, SceneValues::VectorOr(settings, fallbackPosition));
     object->AddComponent<Clock>();
     auto* hand = object->AddComponent<Hand>();
-    GameObject* parent = GameObject::Create("DiceParent", object->transform());
-    parent->transform()->SetPosition(SceneValues::VectorOr(settings, fallbackPosition));
+    GameObject* parent = GameObject::Create("DiceParent", grip.transform());
     parent->transform()->SetEulerAngles({0, 180, 0});
     Dice* reserve = nullptr;
     if (auto* die = Platform::Resources::Load<Dice>(DiceBuilder::TemplatePath(6, kind)))

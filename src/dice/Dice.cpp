@@ -206,6 +206,13 @@ void Dice::SetRenderProperties() {
 
 void Dice::Update() {
     if (_hasBeenSummon || !_isActive || !_rb) return;
+    if (transform()->position().y < FALL_LIMIT) {
+        _settleTimer.Cancel();
+        _isSummoning = false;
+        _hasBeenSummon = true;
+        Despawn();
+        return;
+    }
     // A timer lost to a deactivation would leave the die waiting for ever.
     if (_isSummoning && !_settleTimer.IsActive()) _isSummoning = false;
     const float speed = _rb->velocity().magnitude();

@@ -37,6 +37,9 @@ public:
     static constexpr float DAMAGE = 1.0f;
     // How long a thrown die's collider stays off.
     static constexpr float COLLISION_DELAY = 0.5f;
+    // A thrown die below this height has left the arena: it would fall for ever and never settle, so it despawns
+    // without a result.
+    static constexpr float FALL_LIMIT = -10.0f;
 
     Dice() = default;
     // A copy starts with no resolve timer of its own: the original's pending timer would never reach it.

@@ -105,7 +105,8 @@ TEST_F(PlayerBotTest, AFingerDownWhenTheGameEndsIsLiftedAndTheNextGameIsPlayed) 
 TEST_F(PlayerBotTest, TurnsKeepTheCharacterFacingTheArenaWithTheHandsOnTheScreen) {
     int games = 0;
     float widest = 0;
-    for (int frame = 0; frame < 60 * 90; ++frame) {
+    // Three games, however long they last.
+    for (int frame = 0; frame < 60 * 600 && games <= 2; ++frame) {
         StepFrames(1);
         if (State() != Game::States::Playing) {
             Replay();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/MapBuilder.h"
 #include "content/MonsterBuilder.h"
 #include "content/StartingDice.h"
@@ -10,6 +12,8 @@
 #include "platform/base/Log.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshPath.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 
@@ -24,13 +28,37 @@ TEST(MapBuilderTest, BuildsAFloorAndTheObstaclesUnderAMapRoot) {
     ASSERT_NE(level, nullptr);
     EXPECT_TRUE(level->IsTemplate());
     EXPECT_NE(level->GetComponent<Map>(), nullptr);
-    ASSERT_EQ(level->transform()->childCount(), 2);
+    ASSERT_EQ(level->transform()->childCount(), 3);
     EXPECT_EQ(level->transform()->GetChild(0)->localScale(), (Platform::Vector3{10, 0.5f, 20}));
+    Platform::Transform* rimFar = level->transform()->Find("Rim/RimFar");
+    ASSERT_NE(rimFar, nullptr) << "a layout without a rim gets the default one";
+    EXPECT_EQ(rimFar->localScale(), (Platform::Vector3{10, 1, 0.4f}));
     Platform::Transform* rock = level->transform()->Find("Rock");
     ASSERT_NE(rock, nullptr);
     EXPECT_EQ(rock->localPosition(), (Platform::Vector3{1, 0.5f, 2}));
     EXPECT_NEAR(rock->localEulerAngles().y, 90, 1e-3);
     EXPECT_TRUE(rock->gameObject()->CompareTag("Obstacle"));
+}
+
+TEST(MapBuilderTest, RimKeepsDiceRollingAtFullSpeedOnTheFloor) {
+    auto level = MapBuilder::Build("MapX", R"({"floor": {"width": 10, "length": 20}, "rim": {"height": 0.8, "thickness": 0.3}})");
+    ASSERT_NE(level, nullptr);
+    const Platform::Vector3 directions[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0.6f, 0, 0.8f}};
+    for (const Platform::Vector3& direction : directions) {
+        SCOPED_TRACE(testing::Message() << "rolling along " << direction.x << ", " << direction.z);
+        Platform::Scene scene;
+        Platform::Instantiate(*level);
+        Platform::GameObject* die = Platform::GameObject::Create("Die");
+        die->transform()->SetPosition({0, 0.5f, 0});
+        die->AddComponent<Platform::BoxCollider>()->SetSize(Platform::Vector3::one() * 0.5f);
+        auto* body = die->AddComponent<Platform::Rigidbody>();
+        body->SetVelocity(direction * 30 + Platform::Vector3(0, 2, 0));
+        for (int i = 0; i < 200; ++i) scene.Step(0.02f);
+        const Platform::Vector3 at = die->transform()->position();
+        EXPECT_LT(std::abs(at.x), 5.0f);
+        EXPECT_LT(std::abs(at.z), 10.0f);
+        EXPECT_GT(at.y, 0.0f);
+    }
 }
 
 TEST(MapBuilderTest, MalformedLayoutsAreRefusedWithTheMapNamed) {
@@ -44,6 +72,9 @@ TEST(MapBuilderTest, MalformedLayoutsAreRefusedWithTheMapNamed) {
         R"({"floor": {"width": 5, "length": 5}, "obstacles": {"a": 1}})",
         R"({"floor": {"width": 5, "length": 5}, "opponent": 5})",
         R"({"floor": {"width": 5, "length": 5}, "opponent": {}})",
+        R"({"floor": {"width": 5, "length": 5}, "rim": 1})",
+        R"({"floor": {"width": 5, "length": 5}, "rim": {"height": 0}})",
+        R"({"floor": {"width": 5, "length": 5}, "rim": {"thickness": "thin"}})",
     };
     // No die templates are registered, so an opponent cannot be given its dice.
     Platform::Resources::Clear();

@@ -194,6 +194,24 @@ TEST_F(DiceTest, NeverActivatedNeverResolvesAndAResolvedDieDespawns) {
     EXPECT_EQ(idle->summons, 0);
 }
 
+TEST_F(DiceTest, AThrownDieThatFallsOutOfTheArenaVanishesWithoutAResult) {
+    // No floor: the die falls for ever, never slow enough to settle.
+    TestDice* die = RealDie(6, {0, 1, 0});
+    die->despawnOnSummon = true;
+    StepFrames(1);
+    die->ThrowPreview({300, 500, 300});
+    Platform::Ref<GameObject> object = die->gameObject();
+    float lowestLive = 1;
+    for (int frame = 0; frame < 60 * 10 && object.IsLive(); ++frame) {
+        lowestLive = object->transform()->position().y;
+        if (lowestLive > Dice::FALL_LIMIT) EXPECT_TRUE(object->transform()->localScale().x > 0.1f) << "still whole";
+        StepFrames(1);
+    }
+    EXPECT_FALSE(object.IsLive()) << "gone, not falling for ever";
+    EXPECT_LT(lowestLive, Dice::FALL_LIMIT);
+    EXPECT_EQ(die->summons, 0);
+}
+
 class Target : public Dicer {};
 
 TEST_F(DiceTest, CollisionsHurtOnlyEnemiesAndOnlyWhenHard) {

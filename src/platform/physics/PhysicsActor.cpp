@@ -14,6 +14,9 @@ namespace {
 // Bodies slower than this for two seconds go to sleep (Bullet's defaults would put slowly rolling dice to sleep).
 constexpr btScalar SLEEP_LINEAR_SPEED = 0.1f;
 constexpr btScalar SLEEP_ANGULAR_SPEED = 0.1f;
+// The sphere a fast step is swept with, as a fraction of the body's half thickness: well inside the body whatever its
+// shape, so that it never meets what the body merely slides along.
+constexpr btScalar SWEEP_SPHERE_FRACTION = 0.5f;
 // Differences smaller than these are float rounding through the hierarchy, not moves.
 constexpr float POSITION_TOLERANCE = 1e-4f;
 constexpr float ROTATION_TOLERANCE = 1e-5f;
@@ -210,7 +213,55 @@ void PhysicsActor::PushBody(float step) {
 
     if (step != _dampingStep) ApplyDamping(step);
     _velocityBeforeStep = rigid.getLinearVelocity();
+    _poseBeforeStep = rigid.getWorldTransform();
     ClampSpin();
+}
+
+namespace {
+// The nearest static or kinematic solid a sweep meets while moving toward it.
+class SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
+public:
+    SweepCallback(const btCollisionObject& self, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), _self(self), _motion(to - from) {
+        m_collisionFilterGroup = PhysicsActor::GROUP_DYNAMIC;
+        m_collisionFilterMask = PhysicsActor::GROUP_STATIC | PhysicsActor::GROUP_KINEMATIC;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return ClosestConvexResultCallback::needsCollision(proxy) && other != &_self && other->hasContactResponse();
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const btVector3 normal = normalInWorldSpace
+                                     ? result.m_hitNormalLocal
+                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        if (normal.dot(_motion) >= 0) return 1;  // moving away from it or along it
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+
+private:
+    const btCollisionObject& _self;
+    btVector3 _motion;
+};
+}  // namespace
+
+void PhysicsActor::SweepFastStep() {
+    if (!IsDynamic() || _thickness <= 0) return;
+    btRigidBody& rigid = *rigidBody();
+    const btVector3 from = _poseBeforeStep.getOrigin();
+    btTransform pose = rigid.getWorldTransform();
+    if ((pose.getOrigin() - from).length2() <= _thickness * _thickness) return;
+    const btSphereShape sphere(_thickness * SWEEP_SPHERE_FRACTION);
+    const btTransform start(btQuaternion::getIdentity(), from);
+    const btTransform end(btQuaternion::getIdentity(), pose.getOrigin());
+    SweepCallback hit(rigid, from, pose.getOrigin());
+    _world.convexSweepTest(&sphere, start, end, hit);
+    if (!hit.hasHit()) return;
+    pose.setOrigin(from.lerp(pose.getOrigin(), hit.m_closestHitFraction));
+    rigid.setWorldTransform(pose);
+    rigid.setInterpolationWorldTransform(pose);
+    _world.updateSingleAabb(&rigid);
 }
 
 void PhysicsActor::PullPlacement() {
@@ -290,6 +341,17 @@ void PhysicsActor::ApplyMaterial() {
     _object->setRestitution(std::sqrt(collider.bounciness()));
 }
 
+void PhysicsActor::MeasureThickness() {
+    if (_compound.getNumChildShapes() == 0) {
+        _thickness = 0;
+        return;
+    }
+    btVector3 min, max;
+    _compound.getAabb(btTransform::getIdentity(), min, max);
+    const btVector3 half = (max - min) * 0.5f;
+    _thickness = std::max(half[half.minAxis()], btScalar(0));
+}
+
 void PhysicsActor::ActivateAsMode() {
     const bool keepAwake = _kind == Kind::Body ? _kinematic : _owner != nullptr;
     if (keepAwake) {
@@ -335,6 +397,7 @@ void PhysicsActor::Refill() {
     if (_kind == Kind::Body) {
         ApplyMass();
         ApplyMaterial();
+        MeasureThickness();
         _object->activate(true);
     }
     _world.updateSingleAabb(_object.get());

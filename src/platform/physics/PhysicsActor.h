@@ -68,6 +68,12 @@ public:
 
     // Before a step: Transforms that moved, and shapes whose scale changed, into the world.
     void PushPlacement(float step);
+    // After a step, before PullPlacement: a dynamic body that moved farther than its own half thickness could have
+    // passed through a thin solid between two steps without a contact ever being seen. Such a step is swept with a
+    // sphere well inside the body, and the body stops where the sphere first meets a static or kinematic solid it
+    // moves against; the next step's contact then bounces it off. (Bullet's own motion clamping skips compound
+    // shapes, which every body here is.)
+    void SweepFastStep();
     // After a step: a dynamic body's pose back to its Transform.
     void PullPlacement();
 
@@ -93,6 +99,8 @@ private:
     void ApplyMass();
     void ApplyDamping(float step);
     void ApplyMaterial();
+    // The sweep of fast steps, sized from the shapes the body is made of.
+    void MeasureThickness();
     void ActivateAsMode();
     void PlaceAt(const Placement& placement);
     void ClampSpin();
@@ -117,6 +125,8 @@ private:
     float _dampingStep = 0;
     Placement _placement;  // the Transform placement last exchanged with the world
     btVector3 _velocityBeforeStep{0, 0, 0};
+    btTransform _poseBeforeStep = btTransform::getIdentity();
+    btScalar _thickness = 0;  // smallest half size of the body's shapes; 0 with none
     std::vector<Member> _members;
     btCompoundShape _compound;
     std::unique_ptr<btCollisionObject> _object;

@@ -23,6 +23,7 @@ void PhysicsWorld::Tick(FramePhase) {
     for (const auto& actor : _actors) actor->PushPlacement(fixedStep);
     // No substeps: one step of exactly the fixed delta.
     _bullet->world().stepSimulation(fixedStep, 0);
+    for (const auto& actor : _actors) actor->SweepFastStep();
     for (const auto& actor : _actors) actor->PullPlacement();
     _contacts->Collect(_bullet->dispatcher());
     _contacts->Deliver();
