@@ -1,5 +1,7 @@
 #include "content/MapBuilder.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "content/OpponentBuilder.h"
@@ -43,6 +45,9 @@ struct ArenaLook {
 // Low enough to see over from the player's seat, high enough that a die rolling at full speed bounces back.
 constexpr float RIM_HEIGHT = 1.0f;
 constexpr float RIM_THICKNESS = 0.4f;
+// The rim's colliders reach this high above the floor, unseen above the drawn wall: the opponent's wide throws would
+// otherwise fly over a wall low enough to see over.
+constexpr float RIM_BARRIER_HEIGHT = 5.0f;
 
 const ArenaLook& Look() {
     static const ArenaLook look;
@@ -50,11 +55,11 @@ const ArenaLook& Look() {
 }
 
 // A solid block: drawn, and a static collider the dice bounce on and the navigation mesh is built from.
-void MakeSolid(GameObject& object, const std::shared_ptr<Platform::Material>& material) {
+Platform::BoxCollider* MakeSolid(GameObject& object, const std::shared_ptr<Platform::Material>& material) {
     auto* renderer = object.AddComponent<Platform::MeshRenderer>();
     renderer->mesh = Look().box;
     renderer->SetSharedMaterial(material);
-    object.AddComponent<Platform::BoxCollider>();
+    return object.AddComponent<Platform::BoxCollider>();
 }
 
 bool Fail(const std::string& mapName, const std::string& what) {
@@ -93,10 +98,13 @@ bool ReadSize(const std::string& mapName, const json& settings, const char* key,
 bool AddRim(GameObject& root, const std::string& mapName, const json& rim, float width, float length) {
     if (!rim.is_null() && !rim.is_object()) return Fail(mapName, "\"rim\" must be an object");
     const json settings = rim.is_object() ? rim : json::object();
-    float height = 0, thickness = 0;
+    float height = 0, thickness = 0, barrier = 0;
     if (!ReadSize(mapName, settings, "height", RIM_HEIGHT, height) ||
-        !ReadSize(mapName, settings, "thickness", RIM_THICKNESS, thickness))
+        !ReadSize(mapName, settings, "thickness", RIM_THICKNESS, thickness) ||
+        !ReadSize(mapName, settings, "barrier", RIM_BARRIER_HEIGHT, barrier))
         return false;
+    // In the wall's own unit-box frame: from its foot up to the barrier's height, never lower than the wall.
+    const float reach = std::max(barrier, height) / height;
     GameObject* parent = GameObject::Create("Rim", root.transform());
     const float x = (width + thickness) / 2, z = (length + thickness) / 2;
     const struct {
@@ -113,7 +121,9 @@ bool AddRim(GameObject& root, const std::string& mapName, const json& rim, float
         GameObject* object = GameObject::Create(wall.name, parent->transform());
         object->transform()->SetLocalPosition(wall.position);
         object->transform()->SetLocalScale(wall.size);
-        MakeSolid(*object, Look().rim);
+        Platform::BoxCollider* collider = MakeSolid(*object, Look().rim);
+        collider->SetSize({1, reach, 1});
+        collider->SetCenter({0, (reach - 1) / 2, 0});
     }
     return true;
 }

@@ -43,16 +43,18 @@ TEST(MapBuilderTest, BuildsAFloorAndTheObstaclesUnderAMapRoot) {
 TEST(MapBuilderTest, RimKeepsDiceRollingAtFullSpeedOnTheFloor) {
     auto level = MapBuilder::Build("MapX", R"({"floor": {"width": 10, "length": 20}, "rim": {"height": 0.8, "thickness": 0.3}})");
     ASSERT_NE(level, nullptr);
-    const Platform::Vector3 directions[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0.6f, 0, 0.8f}};
-    for (const Platform::Vector3& direction : directions) {
-        SCOPED_TRACE(testing::Message() << "rolling along " << direction.x << ", " << direction.z);
+    // Rolling at full speed every way, and lobbed over the drawn wall (the unseen barrier above it stops those).
+    const Platform::Vector3 velocities[] = {{30, 2, 0}, {-30, 2, 0}, {0, 2, 30}, {0, 2, -30}, {18, 2, 24},
+                                            {9, 9, 0},  {-9, 9, 3}};
+    for (const Platform::Vector3& velocity : velocities) {
+        SCOPED_TRACE(testing::Message() << "thrown at " << velocity.x << ", " << velocity.y << ", " << velocity.z);
         Platform::Scene scene;
         Platform::Instantiate(*level);
         Platform::GameObject* die = Platform::GameObject::Create("Die");
         die->transform()->SetPosition({0, 0.5f, 0});
         die->AddComponent<Platform::BoxCollider>()->SetSize(Platform::Vector3::one() * 0.5f);
         auto* body = die->AddComponent<Platform::Rigidbody>();
-        body->SetVelocity(direction * 30 + Platform::Vector3(0, 2, 0));
+        body->SetVelocity(velocity);
         for (int i = 0; i < 200; ++i) scene.Step(0.02f);
         const Platform::Vector3 at = die->transform()->position();
         EXPECT_LT(std::abs(at.x), 5.0f);
@@ -75,6 +77,7 @@ TEST(MapBuilderTest, MalformedLayoutsAreRefusedWithTheMapNamed) {
         R"({"floor": {"width": 5, "length": 5}, "rim": 1})",
         R"({"floor": {"width": 5, "length": 5}, "rim": {"height": 0}})",
         R"({"floor": {"width": 5, "length": 5}, "rim": {"thickness": "thin"}})",
+        R"({"floor": {"width": 5, "length": 5}, "rim": {"barrier": -2}})",
     };
     // No die templates are registered, so an opponent cannot be given its dice.
     Platform::Resources::Clear();
