@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SingleInstance.h"
 #include "menus/Module.h"
 #include "platform/scene/Scene.h"
 
@@ -7,27 +8,16 @@ namespace Orvane {
 
 // Single-instance module: a second instance removes only itself; the holder clears the instance when destroyed.
 template <class T>
-class ISingleton : public Module {
-public:
-    static T* Instance() { return _instance.Get(); }
-    static void ResetInstance() { _instance.Reset(); }
-
+class ISingleton : public Module, public SingleInstance<T> {
 protected:
     void Awake() override {
         NQBehaviour::Awake();
-        if (_instance) {
-            Platform::Object::Destroy(this);
-            return;
-        }
-        _instance = static_cast<T*>(this);
+        if (!SingleInstance<T>::Claim(static_cast<T*>(this))) Platform::Object::Destroy(this);
     }
     void OnDestroy() override {
         NQBehaviour::OnDestroy();
-        if (_instance == static_cast<T*>(this)) ResetInstance();
+        if (SingleInstance<T>::Holds(static_cast<T*>(this))) SingleInstance<T>::ResetInstance();
     }
-
-private:
-    static inline Platform::Ref<T> _instance;
 };
 
 }  // namespace Orvane

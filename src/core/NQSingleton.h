@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/NQBehaviour.h"
+#include "core/SingleInstance.h"
 #include "platform/scene/Scene.h"
 
 namespace Orvane {
@@ -8,23 +9,12 @@ namespace Orvane {
 // Single-instance component: a second instance removes its whole scene object on creation. A destroyed holder no
 // longer counts, so a later instance takes its place.
 template <class T>
-class NQSingleton : public NQBehaviour {
-public:
-    static T* Instance() { return _instance.Get(); }
-    static void ResetInstance() { _instance.Reset(); }
-
+class NQSingleton : public NQBehaviour, public SingleInstance<T> {
 protected:
     void Awake() override {
         NQBehaviour::Awake();
-        if (_instance) {
-            Platform::Object::Destroy(gameObject());
-            return;
-        }
-        _instance = static_cast<T*>(this);
+        if (!SingleInstance<T>::Claim(static_cast<T*>(this))) Platform::Object::Destroy(gameObject());
     }
-
-private:
-    static inline Platform::Ref<T> _instance;
 };
 
 }  // namespace Orvane
