@@ -11,6 +11,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
 
@@ -34,10 +35,18 @@ void DestroyDice(Platform::Ref<Dice>& dice) {
     dice.Reset();
 }
 
+// A die in hand is held up in front of the camera, far above the arena: its shadow would fall on the floor as a
+// stray blot nowhere near it. It casts again once it is thrown.
+void CastShadows(Dice& dice, bool cast) {
+    for (Platform::Renderer* renderer : dice.gameObject()->GetComponentsInChildren<Platform::Renderer>(true))
+        renderer->castShadows = cast;
+}
+
 // Thrown dice belong to the arena from then on, so the next map reset clears them.
 void ReleaseToMap(Dice& dice) {
     Map* map = NQBehaviour::GAME ? NQBehaviour::GAME->map() : nullptr;
     dice.transform()->SetParent(map != nullptr ? map->transform() : nullptr, true);
+    CastShadows(dice, true);
 }
 }  // namespace
 
@@ -142,6 +151,7 @@ Dice* Hand::InstanciateDice() {
     if (!_reserveDice) return nullptr;
     Dice* dice = Platform::Instantiate(*_reserveDice, _diceParent.Get());
     if (dice == nullptr) return nullptr;
+    CastShadows(*dice, false);
     RotateRandomly(*dice);
     dice->gameObject()->SetActive(true);
     dice->SetOwner(_dicer.Get());
@@ -270,6 +280,7 @@ void Hand::GenerateDiceBonus() {
     DestroyDice(_holdBonusDice);
     Dice* dice = Platform::Instantiate(*_reserveBonusDice, _diceParent.Get());
     if (dice == nullptr) return;
+    CastShadows(*dice, false);
     dice->transform()->SetPosition(_isBonusDiceTraveling ? StackPosition(_nbDicesStacked + 1) : GetNextDicePosition());
     RotateRandomly(*dice);
     dice->gameObject()->SetActive(true);

@@ -9,6 +9,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "support/GameSceneFixture.h"
 
@@ -42,6 +43,14 @@ protected:
         return {point.x, point.y};
     }
 
+    static bool CastsShadows(const Dice& dice) {
+        const auto renderers = dice.gameObject()->GetComponentsInChildren<Platform::Renderer>(true);
+        EXPECT_FALSE(renderers.empty());
+        for (const Platform::Renderer* renderer : renderers)
+            if (!renderer->castShadows) return false;
+        return true;
+    }
+
     Character* character = nullptr;
 };
 
@@ -53,6 +62,7 @@ TEST_F(PlayerSeatTest, AFingerDraggedFromEachHandsDieAimsAndThrowsThatHandsDie) 
         SCOPED_TRACE(hand->gameObject()->name());
         Dice* held = hand->DiceHeld();
         ASSERT_NE(held, nullptr);
+        EXPECT_FALSE(CastsShadows(*held)) << "held up before the camera, far from the floor it would shade";
         const Vector2 start = OnScreen(*held);
         Input::QueuePointer(PointerPhase::Down, start);
         StepFrames(1);
@@ -64,6 +74,7 @@ TEST_F(PlayerSeatTest, AFingerDraggedFromEachHandsDieAimsAndThrowsThatHandsDie) 
         StepSeconds(0.5f);
         EXPECT_EQ(lr->positionCount(), 0);
         EXPECT_TRUE(held->IsActive()) << "thrown";
+        EXPECT_TRUE(CastsShadows(*held));
     }
 }
 
