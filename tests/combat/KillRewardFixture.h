@@ -104,17 +104,6 @@ protected:
         ASSERT_EQ(left->NbDicesStacked(), 0);
     }
 
-    // Steps frame by frame until `done` holds; the game time it took, or -1 after `limit` seconds.
-    template <class Predicate>
-    float TimeUntil(Predicate done, float limit) {
-        const float start = Platform::Time::time();
-        while (Platform::Time::time() - start < limit) {
-            StepFrames(1);
-            if (done()) return Platform::Time::time() - start;
-        }
-        return -1;
-    }
-
     std::vector<std::unique_ptr<Platform::GameObject>> templates;
     std::unique_ptr<Platform::GameObject> vfxTemplate;
     ManagerMonsterDeathEvent* relay = nullptr;

@@ -13,7 +13,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/Sprite.h"
 #include "platform/scene/Scene.h"
-#include "platform/time/Time.h"
 #include "support/GameSceneFixture.h"
 
 namespace Orvane::Testing {
@@ -74,17 +73,6 @@ protected:
         reserve->gameObject()->SetActive(false);
         hand->SetReserveDice(reserve);
         return hand;
-    }
-
-    // Steps frame by frame until `done` holds; the game time then, or -1 after `limit` seconds.
-    template <class Predicate>
-    float TimeUntil(Predicate done, float limit) {
-        const float start = Platform::Time::time();
-        while (Platform::Time::time() - start < limit) {
-            StepFrames(1);
-            if (done()) return Platform::Time::time() - start;
-        }
-        return -1;
     }
 
     static bool IsThrown(const Dice* dice) { return dice != nullptr && dice->IsActive(); }

@@ -31,6 +31,16 @@ protected:
         const int frames = static_cast<int>(seconds / delta + 0.5f);
         StepFrames(frames, delta);
     }
+    // Steps frame by frame until `done` holds; the game time it took, or -1 after `limit` seconds.
+    template <class Predicate>
+    float TimeUntil(Predicate done, float limit) {
+        const float start = scene->clock().time();
+        while (scene->clock().time() - start < limit) {
+            StepFrames(1);
+            if (done()) return scene->clock().time() - start;
+        }
+        return -1;
+    }
 
     Platform::GameObject* Create(const char* name, Platform::Transform* parent = nullptr) {
         return Platform::GameObject::Create(name, parent);
