@@ -72,7 +72,9 @@ TEST_F(AgentControllerTest, FindClosestNavPointDoublesItsRadiusUntilPast20) {
                           Case{30, 29, true}, Case{30, 31, false}}) {
         const Vector3 point = AgentController::FindClosestNavPoint(OffMesh(c.distance), c.start);
         EXPECT_EQ(point != Vector3::zero(), c.found) << "from " << c.start << " at " << c.distance;
-        if (c.found) EXPECT_NEAR(point.x, edge, 0.3f);
+        if (c.found) {
+            EXPECT_NEAR(point.x, edge, 0.3f);
+        }
     }
 }
 

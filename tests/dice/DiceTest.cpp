@@ -204,7 +204,9 @@ TEST_F(DiceTest, AThrownDieThatFallsOutOfTheArenaVanishesWithoutAResult) {
     float lowestLive = 1;
     for (int frame = 0; frame < 60 * 10 && object.IsLive(); ++frame) {
         lowestLive = object->transform()->position().y;
-        if (lowestLive > Dice::FALL_LIMIT) EXPECT_TRUE(object->transform()->localScale().x > 0.1f) << "still whole";
+        if (lowestLive > Dice::FALL_LIMIT) {
+            EXPECT_TRUE(object->transform()->localScale().x > 0.1f) << "still whole";
+        }
         StepFrames(1);
     }
     EXPECT_FALSE(object.IsLive()) << "gone, not falling for ever";
