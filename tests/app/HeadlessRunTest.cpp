@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,26 +7,14 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/prefs/Preferences.h"
+#include "support/GameProcess.h"
 #include "support/TemporaryDirectory.h"
 
 namespace Orvane::App {
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string output;
-};
-
-RunResult RunGame(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = environment + " " + std::string(ORVANE_BINARY) + " " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return {-1, ""};
-    std::string output;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using Testing::GameRun;
+using Testing::RunGame;
 
 std::vector<nlohmann::json> JsonLines(const std::string& output) {
     std::vector<nlohmann::json> lines;
@@ -43,7 +27,7 @@ TEST(HeadlessRunTest, PrintsTheStateAndContinuesAtTheStoredLevelInANewProcess) {
     Testing::TemporaryDirectory data;
     const std::string dataDir = "--data-dir " + data.path().string();
 
-    RunResult first = RunGame("--headless --frames 5 " + dataDir);
+    GameRun first = RunGame("--headless --frames 5 " + dataDir);
     ASSERT_EQ(first.exitCode, 0);
     nlohmann::json line = nlohmann::json::parse(first.output);
     EXPECT_EQ(line["state"], "Home");
@@ -58,7 +42,7 @@ TEST(HeadlessRunTest, PrintsTheStateAndContinuesAtTheStoredLevelInANewProcess) {
     store.SetInt("LEVEL1", 2);
     store.Close();
 
-    RunResult second = RunGame("--headless --frames 5 " + dataDir);
+    GameRun second = RunGame("--headless --frames 5 " + dataDir);
     ASSERT_EQ(second.exitCode, 0);
     line = nlohmann::json::parse(second.output);
     EXPECT_EQ(line["level"], 2);
@@ -76,7 +60,7 @@ TEST(HeadlessRunTest, CommandLineErrorsExitWithTwoAndHelpAndVersionWork) {
                           Case{"--version", 0, "Orvane Dice Arena"}, Case{"--headless --games 2", 2, ""},
                           Case{"--headless --autoplay --games 0", 2, ""}, Case{"--help", 0, "--autoplay"},
                           Case{"--headless --autoplay --seed x1", 2, ""}}) {
-        const RunResult result = RunGame(c.arguments);
+        const GameRun result = RunGame(c.arguments);
         EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments;
         EXPECT_NE(result.output.find(c.output), std::string::npos) << c.arguments;
     }
@@ -84,7 +68,7 @@ TEST(HeadlessRunTest, CommandLineErrorsExitWithTwoAndHelpAndVersionWork) {
 
 TEST(HeadlessRunTest, WithNoDisplayThePlainCommandRunsHeadlessInsteadOfAnInvisibleWindow) {
     Testing::TemporaryDirectory data;
-    const RunResult result =
+    const GameRun result =
         RunGame("--frames 3 --data-dir " + data.path().string(), "env -u DISPLAY -u WAYLAND_DISPLAY");
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(nlohmann::json::parse(result.output)["state"], "Home");
@@ -92,7 +76,7 @@ TEST(HeadlessRunTest, WithNoDisplayThePlainCommandRunsHeadlessInsteadOfAnInvisib
 
 TEST(HeadlessRunTest, WithNoDisplayAndNoOptionsTheBotPlaysThreeGames) {
     Testing::TemporaryDirectory data;
-    const RunResult result = RunGame("--data-dir " + data.path().string(), "env -u DISPLAY -u WAYLAND_DISPLAY");
+    const GameRun result = RunGame("--data-dir " + data.path().string(), "env -u DISPLAY -u WAYLAND_DISPLAY");
     EXPECT_EQ(result.exitCode, 0);
     const std::vector<nlohmann::json> lines = JsonLines(result.output);
     ASSERT_EQ(lines.size(), 4u) << result.output;
@@ -106,7 +90,7 @@ TEST(HeadlessRunTest, WithNoDisplayAndNoOptionsTheBotPlaysThreeGames) {
 TEST(HeadlessRunTest, AutoplayGamesEndAndAWinContinuesAtTheNextLevelAndMapInANewProcess) {
     Testing::TemporaryDirectory data;
     const std::string dataDir = " --data-dir " + data.path().string();
-    const RunResult first = RunGame("--headless --autoplay --games 4 --seed 2" + dataDir);
+    const GameRun first = RunGame("--headless --autoplay --games 4 --seed 2" + dataDir);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::vector<nlohmann::json> lines = JsonLines(first.output);
     ASSERT_EQ(lines.size(), 5u) << first.output;
@@ -139,7 +123,7 @@ TEST(HeadlessRunTest, AutoplayGamesEndAndAWinContinuesAtTheNextLevelAndMapInANew
     EXPECT_TRUE(summary.contains("wallSeconds"));
     ASSERT_GE(wins, 1) << "the bot never won: no level to continue at";
 
-    const RunResult next = RunGame("--headless --autoplay --games 1 --seed 3" + dataDir);
+    const GameRun next = RunGame("--headless --autoplay --games 1 --seed 3" + dataDir);
     ASSERT_EQ(next.exitCode, 0) << next.output;
     const nlohmann::json game = JsonLines(next.output).front();
     EXPECT_EQ(game["level"], 1 + wins);
@@ -149,7 +133,7 @@ TEST(HeadlessRunTest, AutoplayGamesEndAndAWinContinuesAtTheNextLevelAndMapInANew
 TEST(HeadlessRunTest, TheSameSeedPlaysTheSameGames) {
     auto play = [] {
         Testing::TemporaryDirectory data;
-        RunResult result = RunGame("--headless --autoplay --games 3 --seed 11 --data-dir " + data.path().string());
+        GameRun result = RunGame("--headless --autoplay --games 3 --seed 11 --data-dir " + data.path().string());
         EXPECT_EQ(result.exitCode, 0);
         std::vector<nlohmann::json> lines = JsonLines(result.output);
         if (!lines.empty()) lines.back().erase("wallSeconds");
@@ -166,7 +150,7 @@ TEST(HeadlessRunTest, AnUnwritableDataDirectoryIsReportedClearly) {
     std::FILE* handle = std::fopen(file.c_str(), "w");
     ASSERT_NE(handle, nullptr);
     std::fclose(handle);
-    const RunResult result = RunGame("--headless --frames 1 --data-dir " + (file / "inside").string());
+    const GameRun result = RunGame("--headless --frames 1 --data-dir " + (file / "inside").string());
     EXPECT_EQ(result.exitCode, 1);
 }
 

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -11,21 +7,18 @@
 #include "RenderPicture.h"
 #include "app/CommandLine.h"
 #include "platform/render/PngFile.h"
+#include "support/GameProcess.h"
 #include "support/TemporaryDirectory.h"
 
 namespace Orvane::App {
 namespace {
 
-int RunGame(const std::string& arguments) {
-    const std::string command = std::string(ORVANE_BINARY) + " " + arguments + " >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int ExitCodeOf(const std::string& arguments) { return Testing::RunGame(arguments).exitCode; }
 
 TEST(ScreenshotTest, TheGameTakesAPictureOfItselfWithNoDisplay) {
     Testing::TemporaryDirectory data;
     const std::filesystem::path file = data.path() / "shots" / "arena.png";
-    const int exitCode = RunGame("--screenshot " + file.string() + " --frames 3 --size 156x336 --data-dir " +
+    const int exitCode = ExitCodeOf("--screenshot " + file.string() + " --frames 3 --size 156x336 --data-dir " +
                              (data.path() / "data").string());
     if (exitCode == 1 && !std::filesystem::exists(file)) GTEST_SKIP() << "no OpenGL 3.3 context on this machine";
     ASSERT_EQ(exitCode, 0);
@@ -47,7 +40,7 @@ using Picture = Testing::RenderPicture;
 TEST(ScreenshotTest, AGameShowsTheArenaTheDiceInHandAndTheOverlay) {
     Testing::TemporaryDirectory data;
     const std::filesystem::path file = data.path() / "game.png";
-    const int exitCode = RunGame("--screenshot " + file.string() + " --frames 10 --size 312x672 --data-dir " +
+    const int exitCode = ExitCodeOf("--screenshot " + file.string() + " --frames 10 --size 312x672 --data-dir " +
                                  (data.path() / "data").string());
     if (exitCode == 1 && !std::filesystem::exists(file)) GTEST_SKIP() << "no OpenGL 3.3 context on this machine";
     ASSERT_EQ(exitCode, 0);
@@ -81,16 +74,10 @@ TEST(ScreenshotTest, WithoutOpenGlTheGameSaysWhyAndExitsWithOne) {
     Testing::TemporaryDirectory data;
     const std::filesystem::path file = data.path() / "never.png";
     // SDL's dummy driver has no OpenGL at all.
-    const std::string command = "SDL_VIDEODRIVER=dummy " + std::string(ORVANE_BINARY) + " --screenshot " +
-                                file.string() + " --data-dir " + data.path().string() + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    const int status = pclose(pipe);
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
-    EXPECT_NE(output.find("cannot draw: cannot open a window with OpenGL"), std::string::npos) << output;
+    const Testing::GameRun run = Testing::RunGame("--screenshot " + file.string() + " --data-dir " + data.path().string(),
+                                                  "SDL_VIDEODRIVER=dummy", Testing::GameStderr::Capture);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("cannot draw: cannot open a window with OpenGL"), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
@@ -120,7 +107,7 @@ TEST(ScreenshotTest, WindowOptionsAreReadAndCheckedTogether) {
     EXPECT_EQ(sized.options.height, 650);
     EXPECT_EQ(sized.options.screenshot, "x.png");
     EXPECT_TRUE(sized.options.framesGiven);
-    EXPECT_EQ(RunGame("--size 10x10"), 2);
+    EXPECT_EQ(ExitCodeOf("--size 10x10"), 2);
 }
 
 }  // namespace

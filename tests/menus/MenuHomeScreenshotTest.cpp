@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/render/PngFile.h"
+#include "support/GameProcess.h"
 #include "support/TemporaryDirectory.h"
 
 namespace Orvane::Testing {
@@ -24,11 +22,9 @@ protected:
 
     void SetUp() override {
         const std::filesystem::path file = data.path() / "home.png";
-        const std::string command = std::string(ORVANE_BINARY) + " --screenshot " + file.string() +
-                                    " --frames 30 --size " + std::to_string(WIDTH) + "x" + std::to_string(HEIGHT) +
-                                    " --data-dir " + (data.path() / "data").string() + " >/dev/null 2>&1";
-        const int status = std::system(command.c_str());
-        const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const int exitCode = RunGame("--screenshot " + file.string() + " --frames 30 --size " + std::to_string(WIDTH) +
+                                     "x" + std::to_string(HEIGHT) + " --data-dir " + (data.path() / "data").string())
+                                 .exitCode;
         if (exitCode == 1 && !std::filesystem::exists(file)) GTEST_SKIP() << "no OpenGL 3.3 context on this machine";
         ASSERT_EQ(exitCode, 0);
         ASSERT_TRUE(Platform::PngFile::Read(file, width, height, rgba));

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace Orvane::Testing {
+
+struct GameRun {
+    int exitCode;        // -1 when the game could not be started or did not exit by itself
+    std::string output;  // what it printed on standard output (and standard error, when asked for)
+};
+
+enum class GameStderr { Drop, Capture };
+
+// Runs the built game with `arguments` and waits for it to end. `environment` goes before the command as the shell
+// reads it ("SDL_VIDEODRIVER=dummy", "env -u DISPLAY").
+inline GameRun RunGame(const std::string& arguments, const std::string& environment = "",
+                       GameStderr errors = GameStderr::Drop) {
+    const std::string command = environment + " " + std::string(ORVANE_BINARY) + " " + arguments +
+                                (errors == GameStderr::Capture ? " 2>&1" : " 2>/dev/null");
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return {-1, ""};
+    std::string output;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+}  // namespace Orvane::Testing
