@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/MenuWidgets.h"
 #include "content/SceneValues.h"
 #include "dice/ClockFill.h"
 #include "platform/ui/Canvas.h"
@@ -34,11 +35,14 @@ Platform::RectTransform* AddElement(const char* name, Platform::Transform& paren
 
 void AddClock(const char* name, Platform::Transform& canvas, Vector2 anchor, const ClockLook& look, Clock* clock) {
     Platform::RectTransform* rect = AddElement(name, canvas, anchor, {look.size, look.size});
+    // Round dials: the fill sweeps a disc like a clock hand.
     auto* track = rect->gameObject()->AddComponent<Platform::Image>();
+    track->SetSprite(MenuWidgets::Disc());
     track->color = look.track;
     track->raycastTarget = false;
     Platform::RectTransform* fillRect = AddElement("Fill", *rect->transform(), {0.5f, 0.5f}, {look.size, look.size});
     auto* fill = fillRect->gameObject()->AddComponent<Platform::Image>();
+    fill->SetSprite(MenuWidgets::Disc());
     fill->color = look.fill;
     fill->raycastTarget = false;
     fill->type = Platform::Image::Type::Filled;
