@@ -79,7 +79,9 @@ void AddControls(GameObject& seat) {
     GameObject::Create("Inputs", seat.transform())->AddComponent<Inputs>();
     GameObject* line = GameObject::Create("TrajectoryPreview", seat.transform());
     auto* lr = line->AddComponent<Platform::LineRenderer>();
-    lr->startWidth = 0.15f;
+    // The line runs from the held die, a few metres before the camera, and stays about that close along its arc:
+    // a thin line reads there, a thick one hides the arena.
+    lr->startWidth = 0.05f;
     lr->endWidth = 0.05f;
     lr->SetPositionCount(0);
     line->AddComponent<TrajectoryPreview>()->SetLineRenderer(lr);
