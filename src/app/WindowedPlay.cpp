@@ -33,6 +33,25 @@ double Seconds(uint64_t from, uint64_t to) {
     return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// What a person does: pointer, touch, wheel and key events, and the window being moved, resized or uncovered.
+bool IsInput(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_WINDOWEVENT:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::filesystem::path TimestampedName(const std::filesystem::path& directory) {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
@@ -58,13 +77,17 @@ WindowedPlay::WindowedPlay(Scene& scene, Window& window, GlBackend& backend, std
         if (event.key.keysym.sym == SDLK_F12) _screenshotWanted = true;
     });
     const WindowToScreen toScreen = [this](int x, int y) { return _window.ToScreenPoint(x, y); };
-    _window.AddEventHandler([toScreen](const SDL_Event& event) { FeedSdlEvent(event, toScreen); });
+    _window.AddEventHandler([this, toScreen](const SDL_Event& event) {
+        if (IsInput(event)) NoteActivity();
+        FeedSdlEvent(event, toScreen);
+    });
     _window.SetFocusHandler([this](bool focused) { _scene.SendApplicationPause(!focused); });
     _window.SetResizeHandler([this] {
         const Window::ViewRect& view = _window.view();
         _backend.SetScreen(_window.drawableWidth(), _window.drawableHeight(), view.x, view.y, view.width, view.height);
     });
     _previous = SDL_GetPerformanceCounter();
+    _lastActivity = _previous;
 }
 
 WindowedPlay::~WindowedPlay() { _window.ClearHandlers(); }
@@ -82,10 +105,19 @@ bool WindowedPlay::RunFrame() {
     return true;
 }
 
+int WindowedPlay::FrameRate(bool lowRateWanted, double secondsSinceActivity, int displayRate) {
+    if (!lowRateWanted) return displayRate;
+    return secondsSinceActivity < IDLE_AFTER_SECONDS ? LOW_RATE : IDLE_RATE;
+}
+
+double WindowedPlay::SecondsSinceActivity() const { return Seconds(_lastActivity, SDL_GetPerformanceCounter()); }
+
+void WindowedPlay::NoteActivity() { _lastActivity = SDL_GetPerformanceCounter(); }
+
 void WindowedPlay::WaitForNextFrame() {
     // Without the focus, RunFrame has already slept on the events.
     if (!_window.focused()) return;
-    _pacer.Wait(LowRateWanted() ? LOW_RATE : _pacer.displayRate(),
+    _pacer.Wait(FrameRate(LowRateWanted(), SecondsSinceActivity(), _pacer.displayRate()),
                 [this](int milliseconds) { return _window.WaitEvents(milliseconds); });
 }
 
@@ -104,6 +136,13 @@ void WindowedPlay::Frame() {
     const auto delta = static_cast<float>(Seconds(_previous, start));
     _previous = start;
     _scene.Step(delta);
+    // A new screen (a game that ended, a menu that opened) animates in: that counts as something happening.
+    const Game* game = NQBehaviour::GAME.Get();
+    const int state = game != nullptr ? static_cast<int>(game->state()) : -1;
+    if (state != _lastState) {
+        _lastState = state;
+        NoteActivity();
+    }
     _overlay.Record(delta);
     if (_screenshotWanted) {
         SaveScreen(_backend, TimestampedName(_screenshotDirectory));

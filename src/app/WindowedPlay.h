@@ -23,6 +23,10 @@ public:
     // full-screen advertisement). Their tweens still read as motion at 20, while a software renderer spends a third of
     // what the display's rate costs; input wakes a frame at once, so a click is not made to wait for the next tick.
     static constexpr int LOW_RATE = 20;
+    // After this long at the low rate with no input and no change of screen, nothing is moving but idle loops: the
+    // game waits at the idle rate until the next touch, key or state change.
+    static constexpr double IDLE_AFTER_SECONDS = 2;
+    static constexpr int IDLE_RATE = 8;
     // How often a game without the focus looks at its events.
     static constexpr int PAUSED_WAIT_MS = 100;
 
@@ -41,6 +45,11 @@ public:
     void WaitForNextFrame();
     // True unless a game is being played with its clock running.
     static bool LowRateWanted();
+    // The frames per second to wait for: the display's rate while playing, else the low rate, or the idle rate once
+    // nothing has happened for IDLE_AFTER_SECONDS.
+    static int FrameRate(bool lowRateWanted, double secondsSinceActivity, int displayRate);
+    // Since the last input event or change of the game's state.
+    double SecondsSinceActivity() const;
     // Writes the frame on screen as a PNG; false, logged, when it cannot.
     static bool SaveScreen(Platform::GlBackend& backend, const std::filesystem::path& path);
 
@@ -51,6 +60,7 @@ public:
 private:
     void HoldStill();
     void Frame();
+    void NoteActivity();
 
     Platform::Scene& _scene;
     Platform::Window& _window;
@@ -61,6 +71,8 @@ private:
     bool _showOverlay = false;
     bool _screenshotWanted = false;
     uint64_t _previous = 0;
+    uint64_t _lastActivity = 0;
+    int _lastState = -1;
     double _workSeconds = 0;
     int64_t _frames = 0;
 };

@@ -91,6 +91,45 @@ TEST_F(WindowedPlayTest, OnlyAGameInPlayWithItsClockRunningDrawsAtTheDisplaysRat
     }
 }
 
+TEST(WindowedPlayRateTest, MenusDropToTheIdleRateOnlyAfterAWhileWithNothingHappening) {
+    struct Case {
+        bool lowRateWanted;
+        double secondsSinceActivity;
+        int rate;
+    };
+    const Case cases[] = {
+        {false, 0, 60},
+        {false, 100, 60},
+        {true, 0, WindowedPlay::LOW_RATE},
+        {true, WindowedPlay::IDLE_AFTER_SECONDS - 0.01, WindowedPlay::LOW_RATE},
+        {true, WindowedPlay::IDLE_AFTER_SECONDS, WindowedPlay::IDLE_RATE},
+        {true, 100, WindowedPlay::IDLE_RATE},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WindowedPlay::FrameRate(c.lowRateWanted, c.secondsSinceActivity, 60), c.rate)
+            << c.lowRateWanted << " " << c.secondsSinceActivity;
+}
+
+TEST_F(WindowedPlayTest, AnInputEventOrANewScreenCountsAsActivity) {
+    // The window's own first events and the first screen are behind us after a few frames.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(play->RunFrame());
+    SDL_Delay(300);
+    ASSERT_TRUE(play->RunFrame());
+    EXPECT_GE(play->SecondsSinceActivity(), 0.3) << "frames alone are not activity";
+
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = window->id();
+    Push(motion);
+    ASSERT_TRUE(play->RunFrame());
+    EXPECT_LT(play->SecondsSinceActivity(), 0.3);
+
+    SDL_Delay(300);
+    NQBehaviour::GAME->SetState(Game::States::Playing);
+    ASSERT_TRUE(play->RunFrame());
+    EXPECT_LT(play->SecondsSinceActivity(), 0.3);
+}
+
 TEST_F(WindowedPlayTest, LosingTheFocusPausesTheGameWhichHoldsStillUntilTheFocusComesBack) {
     ASSERT_TRUE(play->RunFrame());
     const int64_t framesBefore = Platform::Time::frameCount();
