@@ -198,6 +198,9 @@ TEST_F(DiceTest, AThrownDieThatFallsOutOfTheArenaVanishesWithoutAResult) {
     // No floor: the die falls for ever, never slow enough to settle.
     TestDice* die = RealDie(6, {0, 1, 0});
     die->despawnOnSummon = true;
+    // Counted outside the die, which is gone by the end.
+    int summons = 0;
+    die->onSummon = [&summons](TestDice&, Face*) { ++summons; };
     StepFrames(1);
     die->ThrowPreview({300, 500, 300});
     Platform::Ref<GameObject> object = die->gameObject();
@@ -211,7 +214,7 @@ TEST_F(DiceTest, AThrownDieThatFallsOutOfTheArenaVanishesWithoutAResult) {
     }
     EXPECT_FALSE(object.IsLive()) << "gone, not falling for ever";
     EXPECT_LT(lowestLive, Dice::FALL_LIMIT);
-    EXPECT_EQ(die->summons, 0);
+    EXPECT_EQ(summons, 0);
 }
 
 class Target : public Dicer {};
