@@ -63,11 +63,17 @@ TEST_F(ResourceFolderTest, EachPlaceIsTakenInItsTurn) {
                   fromEnvironment},
              Case{"an installed game finds share/orvane beside bin/", installed, installedResources},
              Case{"a program in its build tree falls back to the checkout", inBuildTree, checkout},
+             Case{"a build tree named with a trailing separator",
+                  {{}, {}, buildTree / "tests" / "orvane_tests", buildTree.string() + "/", checkout},
+                  checkout},
+             Case{"a build tree beside one of the same name's prefix is not it",
+                  {{}, {}, buildTree.string() + "-other/orvane", buildTree, checkout},
+                  {}},
          }) {
         SCOPED_TRACE(c.name);
         const ResourceFolderSearch search = ResourceFolder::Find(c.places);
         EXPECT_EQ(search.folder, c.expected);
-        EXPECT_EQ(search.report, "");
+        EXPECT_EQ(search.report.empty(), !c.expected.empty()) << search.report;
     }
 }
 
