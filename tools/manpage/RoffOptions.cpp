@@ -20,8 +20,8 @@ bool IsArgument(const std::string& word) {
     }
     return false;
 }
-}  // namespace
 
+// `text` safe inside a roff paragraph: backslashes and hyphens escaped, no line starting as a request.
 std::string RoffEscaped(const std::string& text) {
     std::string escaped;
     for (const char c : text) {
@@ -32,6 +32,7 @@ std::string RoffEscaped(const std::string& text) {
     if (!escaped.empty() && (escaped.front() == '.' || escaped.front() == '\'')) escaped.insert(0, "\\&");
     return escaped;
 }
+}  // namespace
 
 std::string RoffOptions(const std::string& usage) {
     std::ostringstream roff;

@@ -8,7 +8,4 @@ namespace Orvane::ManPage {
 // further) as the tagged paragraphs of a manual page's OPTIONS section.
 std::string RoffOptions(const std::string& usage);
 
-// `text` safe inside a roff paragraph: backslashes and hyphens escaped, no line starting as a request.
-std::string RoffEscaped(const std::string& text);
-
 }  // namespace Orvane::ManPage
