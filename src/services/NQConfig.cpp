@@ -2,8 +2,8 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
-#include <sstream>
 #include <system_error>
 
 #include "platform/base/Log.h"
@@ -192,16 +192,16 @@ void NQConfig::Apply(const json& document, const std::string& source) {
 
 void NQConfig::ApplyFile(const std::filesystem::path& file) {
     std::error_code error;
-    if (!std::filesystem::exists(file, error)) return;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status)) return;
     const std::string source = "the settings file " + file.string();
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
+    std::ifstream in(file, std::ios::binary);
+    if (!std::filesystem::is_regular_file(status) || !in.is_open()) {
         LogWarning(" " + source + " cannot be read: ignored");
         return;
     }
-    Apply(json::parse(text.str(), nullptr, false), source);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Apply(json::parse(text, nullptr, false), source);
 }
 
 void NQConfig::LogWarning(const std::string& message) { Platform::Log::Warning("services", "[GameShell][CONFIG]" + message); }
