@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "app/GameDriver.h"
-#include "content/MainScene.h"
 #include "platform/render/Screen.h"
 #include "services/ServicesFixture.h"
 
@@ -16,12 +15,7 @@ protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         Platform::Screen::SetSize(Platform::Screen::REFERENCE_WIDTH, Platform::Screen::REFERENCE_HEIGHT);
-        nlohmann::json settings = AdServices::Instant();
-        settings["LocalAds"]["interstitialCloseAfter"] = 0.5;
-        settings["LocalAds"]["rewardedSeconds"] = 1;
-        StartServices(settings);
-        ASSERT_TRUE(Content::MainScene::Build());
-        StepFrames(2);
+        StartGame({{"LocalAds", {{"interstitialCloseAfter", 0.5}, {"rewardedSeconds", 1}}}});
     }
     // Frames the driver spends on the advertisement until it is gone (it answers true meanwhile).
     int FramesThrough() {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "../app/RenderPicture.h"
-#include "content/MainScene.h"
 #include "menus/MenuGame.h"
 #include "menus/MenuHome.h"
 #include "platform/render/RenderSystem.h"
@@ -36,12 +35,7 @@ protected:
         ASSERT_TRUE(backend->UseOffscreenScreen(WIDTH, HEIGHT));
         Platform::Screen::SetSize(WIDTH, HEIGHT);
         scene->System<Platform::RenderSystem>().SetBackend(backend.get());
-        nlohmann::json settingsFile = AdServices::Instant();
-        settingsFile["InterstitialInterval"] = 0;
-        settingsFile["LocalAds"]["interstitialCloseAfter"] = 2;
-        StartServices(settingsFile);
-        ASSERT_TRUE(Content::MainScene::Build());
-        StepFrames(2);
+        StartGame({{"InterstitialInterval", 0}, {"LocalAds", {{"interstitialCloseAfter", 2}}}});
     }
     void TearDown() override {
         ServicesFixture::TearDown();

@@ -33,14 +33,8 @@ protected:
         ServicesFixture::TearDown();
     }
 
-    // The instant network with `changes` merged into the player's settings.
-    static json Settings(const json& changes) {
-        json settings = AdServices::Instant();
-        settings.merge_patch(changes);
-        return settings;
-    }
     void Begin(const json& changes) {
-        Restart(Settings(changes));
+        Restart(InstantWith(changes));
         StepFrames(1);
     }
     // Requests an interstitial and notes what happens, in order.
