@@ -275,5 +275,19 @@ TEST_F(AdsManagerTest, TheBannerShowsAtTheBottomWithItsBackgroundAndHidesWithIt)
     EXPECT_TRUE(log.Contains("[GameShell][CONFIG][Ads] not init"));
 }
 
+TEST_F(AdsManagerTest, PrivacyChoicesShowTheConsentCardWhereConsentIsAskedAndOtherwiseOpenOnlyAWebPage) {
+    Begin({{"LocalAds", {{"gdprGeography", true}}}});
+    Ads()->DisplayGDPR();
+    ASSERT_EQ(Network()->showing(), Platform::LocalAdNetwork::Showing::Consent);
+    ASSERT_TRUE(Platform::ButtonPress::Press(Network()->closeButton()));
+    EXPECT_EQ(Network()->showing(), Platform::LocalAdNetwork::Showing::None);
+
+    // The address is a setting the player may edit: only a web page is ever opened from it.
+    Begin({{"DataPrivacyUrl", "file:///etc/passwd"}});
+    Ads()->DisplayGDPR();
+    EXPECT_TRUE(log.Contains("not a web address, not opened"));
+    EXPECT_EQ(Network()->showing(), Platform::LocalAdNetwork::Showing::None);
+}
+
 }  // namespace
 }  // namespace Orvane::Testing
