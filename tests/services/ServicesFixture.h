@@ -19,6 +19,12 @@ namespace Orvane::Testing {
 // program ends and starts the next one on the same directory, as a new launch would.
 class ServicesFixture : public GameSceneFixture {
 protected:
+    void TearDown() override {
+        GameSceneFixture::TearDown();
+        // The categories belong to the run; the next test starts with none, as a run does.
+        GameShell::SetActiveLogCategories(GameShell::None);
+    }
+
     void StartServices(const nlohmann::json& overrides = AdServices::Instant()) {
         AdServices::Start(data.path(), overrides);
     }
