@@ -51,7 +51,7 @@ protected:
     }
     void Close() {
         trace.push_back("close pressed");
-        AdServices::Close([this] { StepFrames(1); });
+        AdServices::Close();
     }
     // A shown interstitial runs to its close button.
     void WatchInterstitial() {
