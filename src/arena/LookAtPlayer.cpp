@@ -19,6 +19,8 @@ void LookAtPlayer::Start() {
     source.sourceTransform = camera->transform();
     if (constraint->sourceCount() == 0) constraint->AddSource(source);
     else constraint->SetSource(0, source);
+    // A constraint that keeps its up with an object keeps it with the camera: level on screen wherever it stands.
+    if (constraint->useUpObject) constraint->worldUpObject = camera->transform();
 }
 
 }  // namespace Orvane

@@ -64,7 +64,9 @@ HpBar* HpBarBuilder::Attach(GameObject& owner, float height, float worldWidth, M
     root->AddComponent<Platform::Canvas>()->renderMode = Platform::Canvas::RenderMode::WorldSpace;
     root->AddComponent<RectTransform>()->SetSizeDelta(Vector2{BAR_UNITS, BAR_HEIGHT_UNITS});
     // The look points the canvas's back at the camera: a canvas is read looking along its forward axis.
-    root->AddComponent<Platform::LookAtConstraint>()->SetRotationOffset({0, 180, 0});
+    auto* look = root->AddComponent<Platform::LookAtConstraint>();
+    look->SetRotationOffset({0, 180, 0});
+    look->useUpObject = true;
 
     AddImage(*AddStretched("Frame", *root->transform(), 0), FRAME_COLOR);
     RectTransform* bar = AddStretched("Bar", *root->transform(), FRAME_UNITS);
