@@ -73,6 +73,8 @@ std::optional<AutoplayGame> Autoplay::PlayGame() {
     record.seconds = seconds;
     record.diceThrown = _tally.diceThrown();
     record.monstersSummoned = _tally.monstersSummoned();
+    record.zonesTriggered = _tally.zonesTriggered();
+    record.caughtByTornadoes = _tally.caughtByTornadoes();
     return record;
 }
 

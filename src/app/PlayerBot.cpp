@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "app/ThrowAim.h"
+#include "arena/ZoneBonus.h"
+#include "arena/ZoneBonus_Evolve.h"
 #include "combat/AMonster.h"
 #include "core/Cam.h"
 #include "core/Game.h"
@@ -165,6 +167,8 @@ bool PlayerBot::ChooseTarget(const Hand& hand, Vector3& target) const {
     const Vector3 home = character->transform()->position();
     const Challenger* opponent = Platform::Scene::Active()->FindObjectOfType<Challenger>();
     const Vector3 front = opponent != nullptr ? opponent->transform()->position() : home + Vector3::forward() * 20;
+    // Zones first: on an arena without any the throws go as they always have.
+    if (ChooseZone(hand, target) && Random::Value() < ZONE_CHANCE) return true;
     // A buff die goes where our monster nearest the opponent is; every other throw goes at an enemy: now the enemy
     // monster nearest to us, now the opponent itself.
     if (&hand == character->RightHand()) {
@@ -187,6 +191,25 @@ bool PlayerBot::ChooseTarget(const Hand& hand, Vector3& target) const {
     }
     target = Vector3::LerpUnclamped(home, front, Random::Range(APPROACH_MIN, APPROACH_MAX));
     return true;
+}
+
+bool PlayerBot::ChooseZone(const Hand& hand, Vector3& target) const {
+    const Character* character = PlayerCharacter();
+    if (character == nullptr) return false;
+    const Vector3 home = character->transform()->position();
+    const bool monsterDie = &hand == character->LeftHand();
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const ZoneBonus* zone : Platform::Scene::Active()->FindObjectsOfType<ZoneBonus>()) {
+        if (zone->IsDestroyRequested() || (!monsterDie && dynamic_cast<const ZoneBonus_Evolve*>(zone) != nullptr))
+            continue;
+        const Vector3 at = zone->transform()->position();
+        const float distance = Vector3::Distance(at, home);
+        if (distance < nearest) {
+            nearest = distance;
+            target = Vector3(at.x, 0, at.z);
+        }
+    }
+    return nearest < std::numeric_limits<float>::infinity();
 }
 
 void PlayerBot::BeginTurn() {

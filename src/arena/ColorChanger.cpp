@@ -14,8 +14,8 @@ using Platform::Material;
 namespace {
 Platform::Tween TweenColor(Material* material, const Color& target, float time) {
     return Platform::Tweens::To(
-        material, [material] { return material->color; }, [material](const Color& c) { material->color = c; },
-        target, time);
+        material, [material] { return material->color; }, [material](const Color& c) { material->color = c; }, target,
+        time);
 }
 }  // namespace
 

@@ -24,8 +24,7 @@ public:
     void ChangeColorRecFrom(Platform::Transform* t, const Platform::Color& color, float transitionTime, float duration);
     // Tints the renderer's own material to `color` over `transitionTime` (at once when 0); when `duration` is above
     // 0, holds it that long and turns back over twice the transition time.
-    void ChangeColors(Platform::Renderer* renderer, const Platform::Color& color, float transitionTime,
-                      float duration);
+    void ChangeColors(Platform::Renderer* renderer, const Platform::Color& color, float transitionTime, float duration);
 
 private:
     void ChangeColor(Platform::Material* material, const Platform::Color& color, float transitionTime, float duration);

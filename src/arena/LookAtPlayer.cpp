@@ -17,8 +17,10 @@ void LookAtPlayer::Start() {
     if (constraint == nullptr || camera == nullptr) return;
     Platform::ConstraintSource source = constraint->GetSource(0);
     source.sourceTransform = camera->transform();
-    if (constraint->sourceCount() == 0) constraint->AddSource(source);
-    else constraint->SetSource(0, source);
+    if (constraint->sourceCount() == 0)
+        constraint->AddSource(source);
+    else
+        constraint->SetSource(0, source);
     // A constraint that keeps its up with an object keeps it with the camera: level on screen wherever it stands.
     if (constraint->useUpObject) constraint->worldUpObject = camera->transform();
 }

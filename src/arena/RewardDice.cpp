@@ -2,18 +2,23 @@
 
 #include "combat/MonsterDice.h"
 #include "dice/Character.h"
-#include "dice/Dice.h"
 #include "dice/Player.h"
-#include "platform/math/Vector3.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 
 namespace Orvane {
 
 void RewardDice::Start() {
-    Dice* dice = GetComponent<Dice>();
+    Platform::Object::Destroy(gameObject());
     const Player* player = PLAYER.Get();
     Character* character = player != nullptr ? player->character.Get() : nullptr;
-    if (dice == nullptr || character == nullptr) return;
-    if (const MonsterDice* faces = character->MonsterDiceReserve()) dice->CopyDice(*faces);
+    const MonsterDice* reserve = character != nullptr ? character->MonsterDiceReserve() : nullptr;
+    if (reserve == nullptr) return;
+    // The reserve die waits hidden in the hand: its copy comes out hidden too, and shows once placed.
+    MonsterDice* dice = Platform::Instantiate(*reserve, transform()->position(), Platform::Quaternion::identity(),
+                                              transform()->parent());
+    if (dice == nullptr) return;
+    dice->gameObject()->SetActive(true);
     dice->SetOwner(character);
     // Straight up: it comes down where the zone was.
     dice->Throw(Platform::Vector3::zero());

@@ -4,13 +4,10 @@
 
 namespace Orvane {
 
-// A die that a zone gives the player: on its first frame it takes the faces of the player's monster die, becomes the
-// player character's and is tossed up from where it appeared, then lands and summons like a thrown die.
+// What a reward zone spawns: on its first frame a copy of the player's monster die (its type and faces as they are
+// now) appears in its place, owned by the player's character, tossed up so that it lands and summons like a thrown
+// die; the reward itself is then removed.
 class RewardDice : public NQBehaviour {
-public:
-    // Before the die's own first frame, which doubles the damage of the player's dice.
-    int ExecutionOrder() const override { return -1; }
-
 protected:
     void Start() override;
 };

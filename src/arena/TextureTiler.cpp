@@ -12,7 +12,8 @@ void TextureTiler::Start() {
     auto* renderer = GetComponent<Platform::MeshRenderer>();
     if (renderer == nullptr) return;
     const Platform::Material* current = renderer->sharedMaterial();
-    auto copy = current != nullptr ? std::make_shared<Platform::Material>(*current) : std::make_shared<Platform::Material>();
+    auto copy =
+        current != nullptr ? std::make_shared<Platform::Material>(*current) : std::make_shared<Platform::Material>();
     const Platform::Vector3 scale = transform()->localScale();
     copy->mainTextureScale = {scale.x * tileMultiplier.x, scale.z * tileMultiplier.y};
     renderer->SetSharedMaterial(std::move(copy));

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/MapElements.h"
 #include "content/OpponentBuilder.h"
 
 #include "core/Map.h"
@@ -164,6 +165,7 @@ std::unique_ptr<GameObject> MapBuilder::Build(const std::string& mapName, const 
     }
     for (const json& obstacle : obstacles)
         if (!AddObstacle(*root, mapName, obstacle)) return nullptr;
+    if (!MapElements::Add(*root, mapName, layout.value("elements", json()), width, length)) return nullptr;
     const json opponent = layout.value("opponent", json());
     if (!opponent.is_null()) {
         if (!opponent.is_object()) {

@@ -37,9 +37,15 @@ protected:
         trigger->SetIsTrigger(true);
         ZoneBonus* zone = nullptr;
         switch (kind) {
-            case Kind::Plain: zone = object->AddComponent<ZoneBonus>(); break;
-            case Kind::Multiplier: zone = object->AddComponent<ZoneBonus_DiceMultiplier>(); break;
-            case Kind::Evolve: zone = object->AddComponent<ZoneBonus_Evolve>(); break;
+            case Kind::Plain:
+                zone = object->AddComponent<ZoneBonus>();
+                break;
+            case Kind::Multiplier:
+                zone = object->AddComponent<ZoneBonus_DiceMultiplier>();
+                break;
+            case Kind::Evolve:
+                zone = object->AddComponent<ZoneBonus_Evolve>();
+                break;
         }
         if (withReward) zone->_spawnTemplate = reward;
         object->SetActive(true);
