@@ -199,9 +199,9 @@ std::shared_ptr<Material> BeltMaterial() {
         std::vector<uint8_t> rgba(static_cast<size_t>(SIZE * SIZE * 4));
         for (int row = 0; row < SIZE; ++row)
             for (int column = 0; column < SIZE; ++column) {
-                // A chevron pointing up the texture, the belt's running way.
+                // A chevron pointing up the picture, the way the belt runs: its arms trail down toward the edges.
                 const int x = column - SIZE / 2;
-                const int v = (row + (x < 0 ? -x : x)) % SIZE;
+                const int v = (row - (x < 0 ? -x : x) + 2 * SIZE) % SIZE;
                 const bool stripe = v < SIZE / 4;
                 uint8_t* pixel = &rgba[static_cast<size_t>((row * SIZE + column) * 4)];
                 pixel[0] = stripe ? 235 : 70;
@@ -277,13 +277,18 @@ void ArenaElements::AddZone(GameObject& level, const Zone& spec) {
 
 void ArenaElements::AddBelt(GameObject& level, const Belt& spec) {
     GameObject* object = GameObject::Create("Conveyor", level.transform());
-    object->transform()->SetLocalPosition(spec.position);
+    // The belt's surface just over the floor, its slab below it.
+    object->transform()->SetLocalPosition(spec.position + Vector3::up() * BELT_THICKNESS);
     object->transform()->SetLocalEulerAngles({0, spec.rotationY, 0});
-    object->transform()->SetLocalScale({spec.size.x, BELT_THICKNESS, spec.size.y});
-    object->AddComponent<Platform::BoxCollider>();
-    Platform::MeshRenderer* renderer = AddMesh(*object, Platform::MeshBuilder::Box(), BeltMaterial());
-    // The stripes keep their length however long the belt.
-    renderer->material()->mainTextureScale = {1, spec.size.y / BELT_STRIPE};
+    object->transform()->SetLocalScale({spec.size.x, 1, spec.size.y});
+    auto* slab = object->AddComponent<Platform::BoxCollider>();
+    slab->SetSize({1, BELT_THICKNESS, 1});
+    slab->SetCenter({0, -BELT_THICKNESS / 2, 0});
+    Platform::MeshRenderer* renderer = AddMesh(*object, Platform::MeshBuilder::Plane(1, 1), BeltMaterial());
+    renderer->castShadows = false;
+    // The stripes keep their length however long the belt; the plane's texture runs down its forward axis, so the
+    // scale turns it round to scroll the way the belt pushes.
+    renderer->material()->mainTextureScale = {1, -spec.size.y / BELT_STRIPE};
     object->AddComponent<Conveyor>()->_scrollSpeed = spec.speed;
 }
 
