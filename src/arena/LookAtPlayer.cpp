@@ -2,6 +2,7 @@
 
 #include "core/Cam.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
 
 namespace Orvane {
 

@@ -7,6 +7,7 @@
 #include "dice/Player.h"
 #include "platform/base/Log.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"

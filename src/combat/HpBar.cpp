@@ -6,6 +6,7 @@
 #include "combat/IFullScreenAdvertisement.h"
 #include "combat/Monster.h"
 #include "dice/Dicer.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"

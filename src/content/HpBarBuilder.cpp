@@ -68,20 +68,21 @@ HpBar* HpBarBuilder::Attach(GameObject& owner, float height, float worldWidth, M
     look->SetRotationOffset({0, 180, 0});
     look->useUpObject = true;
 
-    AddImage(*AddStretched("Frame", *root->transform(), 0), FRAME_COLOR);
+    // The canvas itself draws the frame: every object of a bar counts, there may be hundreds of bars.
+    AddImage(*root->GetComponent<RectTransform>(), FRAME_COLOR);
     RectTransform* bar = AddStretched("Bar", *root->transform(), FRAME_UNITS);
     Platform::Image* fillImage = AddImage(*AddStretched("Fill", *bar->transform(), 0), fill);
     fillImage->type = Platform::Image::Type::Filled;
     fillImage->fillMethod = Platform::Image::FillMethod::Horizontal;
     RectTransform* steps = AddStretched("Steps", *root->transform(), FRAME_UNITS);
-    RectTransform* spareSteps = AddStretched("StepsSpare", *root->transform(), FRAME_UNITS);
     RectTransform* shield = AddStretched("Shield", *root->transform(), -FRAME_UNITS);
     AddImage(*shield, SHIELD_COLOR);
     shield->gameObject()->SetActive(false);
 
     auto* hpBar = root->AddComponent<HpBar>();
     hpBar->hpBar = bar->gameObject();
-    hpBar->layout = {steps->gameObject(), spareSteps->gameObject()};
+    // Should the markers' own container be switched off, they go over the fill.
+    hpBar->layout = {steps->gameObject(), bar->gameObject()};
     hpBar->_step = StepTemplate();
     hpBar->shieldOverlay = shield->gameObject();
     hpBar->monster = monster;
