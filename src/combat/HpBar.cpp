@@ -34,7 +34,6 @@ void HpBar::Awake() {
 
 void HpBar::Start() {
     LookAtPlayer::Start();
-    if (const ADamageable* shown = _damageable.Get()) _maxHP = shown->maxHp();
     const Monster* owned = monster.Get();
     const Dicer* owner = owned != nullptr ? owned->Owner() : nullptr;
     if (owner != nullptr && _fillBar) _fillBar->color = owner->Color();
@@ -59,6 +58,7 @@ void HpBar::GenerateSteps() {
         if (marker) Platform::Object::Destroy(marker.Get());
     _steps.clear();
     const ADamageable* shown = _damageable.Get();
+    _maxHP = shown != nullptr ? shown->maxHp() : 0;
     const GameObject* original = _step.Get();
     GameObject* container = layout[0] && layout[0]->activeInHierarchy() ? layout[0].Get() : layout[1].Get();
     if (shown == nullptr || original == nullptr || container == nullptr) return;

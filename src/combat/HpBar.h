@@ -55,6 +55,7 @@ private:
     Platform::Ref<ADamageable> _damageable;
     Platform::Ref<Platform::Image> _fillBar;
     std::vector<Platform::Ref<Platform::GameObject>> _steps;
+    // The maximum hit points the markers were last built for.
     float _maxHP = 0;
 };
 

@@ -265,9 +265,8 @@ void ArenaElements::AddZone(GameObject& level, const Zone& spec) {
 
     GameObject* pad = GameObject::Create("Pad", object->transform());
     pad->transform()->SetLocalPosition({0, -ZONE_HEIGHT / 2 + 0.02f, 0});
-    Platform::MeshRenderer* renderer =
-        AddMesh(*pad, Platform::MeshBuilder::Box({ZONE_SIZE, 0.02f, ZONE_SIZE}),
-                SeeThrough(look.name, {look.color.r, look.color.g, look.color.b, 0.7f}));
+    Platform::MeshRenderer* renderer = AddMesh(*pad, Platform::MeshBuilder::Box({ZONE_SIZE, 0.02f, ZONE_SIZE}),
+                                               SeeThrough(look.name, {look.color.r, look.color.g, look.color.b, 0.7f}));
     renderer->castShadows = false;
     auto* bounce = pad->AddComponent<BounceScale>();
     bounce->_delta = 0.06f;

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "combat/CombatFixture.h"
 #include "combat/HpBar.h"
 #include "content/HpBarBuilder.h"
+#include "content/MonsterBuilder.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 
@@ -59,6 +64,23 @@ TEST_F(HpBarTest, FillAndMarkersFollowTheHitPoints) {
         EXPECT_TRUE(LastIsZeroSized(*bar));
         EXPECT_EQ(DrawnMarkers(*bar), static_cast<int>(c.markers) - 1);
     }
+}
+
+TEST_F(HpBarTest, AMonsterFromItsTemplateShowsAMarkerPerHitPointInItsOwnersColour) {
+    if (Platform::Resources::Load<Monster>("Monsters/Goblin") == nullptr) Content::MonsterBuilder::RegisterAll();
+    const Monster* original = Platform::Resources::Load<Monster>("Monsters/Goblin");
+    ASSERT_NE(original, nullptr);
+    opponent->SetColor({0.9f, 0.3f, 0.3f, 1});
+    Monster* monster = Platform::Instantiate(*original, {0, 0, 0}, {});
+    monster->SetOwner(opponent);
+    StepFrames(2);
+    const HpBar* bar = monster->gameObject()->GetComponentInChildren<HpBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->damageable(), monster);
+    EXPECT_EQ(bar->steps().size(),
+              static_cast<size_t>(std::ceil(monster->maxHp() / HpBar::HitPointsPerStep(monster->maxHp()))));
+    EXPECT_FALSE(bar->steps().empty());
+    EXPECT_EQ(bar->fillBar()->color, opponent->Color());
 }
 
 TEST_F(HpBarTest, ADamageableWithoutHitPointsGetsNoMarkers) {
