@@ -19,7 +19,8 @@ void RewardDice::Start() {
                                               transform()->parent());
     if (dice == nullptr) return;
     dice->gameObject()->SetActive(true);
-    dice->SetOwner(character);
+    // The hand's die already belongs to the character, its faces evolved if its dice are; only a stranger's is given.
+    if (dice->Owner() != character) dice->SetOwner(character);
     // Straight up: it comes down where the zone was.
     dice->Throw(Platform::Vector3::zero());
 }

@@ -19,7 +19,9 @@ void ZoneBonus_DiceMultiplier::OnDiceEnter(Platform::Collider& other) {
     if (copy == nullptr) return;
     const Game* game = GAME.Get();
     if (game != nullptr && game->map() != nullptr) copy->transform()->SetParent(game->map()->transform(), true);
-    copy->SetOwner(dice->Owner());
+    // The copy already shows the faces of the die, evolved if the owner's dice are: giving it the owner again would
+    // evolve them a second time (a hobgoblin face into an orc).
+    if (copy->Owner() != dice->Owner()) copy->SetOwner(dice->Owner());
     copy->Activate(true);
     if (auto* body = copy->GetComponent<Platform::Rigidbody>())
         body->AddForce(transform()->forward() * -_spawnForce, Platform::ForceMode::Impulse);

@@ -11,6 +11,7 @@
 #include "dice/TestDice.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -134,6 +135,34 @@ TEST_F(ZoneBonusTest, TheMultipliersCopyBelongsToThePlayerAndIsPushedBackward) {
     EXPECT_EQ(copy->Owner(), character);
     EXPECT_TRUE(copy->IsActive()) << "it rolls and lands on its own";
     EXPECT_LT(copy->GetComponent<Platform::Rigidbody>()->velocity().z, -1) << "backward, away from the zone's front";
+}
+
+TEST_F(ZoneBonusTest, TheCopyOfAnEvolvedDieShowsTheSameFacesNotTwiceEvolvedOnes) {
+    Platform::Sprite goblin("Goblin", 1, 1, {255, 255, 255, 255});
+    Platform::Sprite hobgoblin("Hobgoblin", 1, 1, {255, 255, 255, 255});
+    Platform::Sprite orc("Orc", 1, 1, {255, 255, 255, 255});
+    character->SetIsEvolved(true);
+    Zone(Kind::Multiplier, false);
+    Platform::GameObject* object = Create("Die");
+    object->SetActive(false);
+    object->transform()->SetPosition({0, 1.3f, 0});
+    object->AddComponent<Platform::Rigidbody>();
+    Platform::GameObject* body = Create("Body", object->transform());
+    body->SetTag("Dice");
+    body->AddComponent<Platform::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+    Face* face = body->AddComponent<Face>();
+    face->SetRenderer(body->AddComponent<Platform::SpriteRenderer>());
+    face->SetSprite(&goblin);
+    auto* thrown = object->AddComponent<TestDice>();
+    thrown->evolved = {{&goblin, &hobgoblin}, {&hobgoblin, &orc}};
+    thrown->SetFaces({face});
+    object->SetActive(true);
+    thrown->SetOwner(character);
+    thrown->Activate(true);
+    ASSERT_EQ(face->GetSprite(), &hobgoblin) << "the player's dice are evolved";
+    StepSeconds(0.5f);
+    ASSERT_EQ(Dice().size(), 2u);
+    for (TestDice* dice : Dice()) EXPECT_EQ(dice->Faces().front()->GetSprite(), &hobgoblin) << dice->gameObject()->name();
 }
 
 TEST_F(ZoneBonusTest, AnEvolveZoneEvolvesThePlayersMonsterSummonedOnItOnly) {
