@@ -11,15 +11,12 @@
 #include "core/Game.h"
 #include "dice/Challenger.h"
 #include "dice/Character.h"
-#include "dice/CustomGravity.h"
 #include "dice/Dice.h"
 #include "dice/Hand.h"
 #include "dice/Player.h"
 #include "platform/base/Random.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
@@ -64,23 +61,6 @@ const AMonster* PickMonster(const Character& player, bool ours, Score score) {
     return best;
 }
 
-ThrowFlight FlightOf(const Dice& dice, const Platform::Camera& camera) {
-    ThrowFlight flight;
-    flight.start = dice.transform()->position();
-    flight.cameraRight = camera.transform()->right();
-    flight.cameraForward = camera.transform()->forward();
-    flight.step = Platform::Time::fixedDeltaTime();
-    const auto* body = dice.GetComponent<Platform::Rigidbody>();
-    const auto* world = Platform::Scene::Active()->FindSystem<Platform::PhysicsWorld>();
-    if (body == nullptr || body->useGravity())
-        flight.gravity = world != nullptr ? world->gravity() : Platform::PhysicsWorld::DEFAULT_GRAVITY;
-    if (const auto* pull = dice.GetComponent<CustomGravity>()) flight.gravity += Vector3::down() * pull->Gravity();
-    if (body != nullptr) {
-        flight.mass = body->mass();
-        flight.drag = body->drag();
-    }
-    return flight;
-}
 }  // namespace
 
 void PlayerBot::Update() {
