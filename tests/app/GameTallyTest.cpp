@@ -8,19 +8,17 @@
 #include "combat/AMonster.h"
 #include "combat/Monster.h"
 #include "content/ArenaElements.h"
-#include "content/MainScene.h"
 #include "core/Cam.h"
 #include "dice/Challenger.h"
 #include "dice/Character.h"
 #include "dice/Dice.h"
 #include "dice/Hand.h"
-#include "dice/TrajectoryPreview.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
-#include "support/GameSceneFixture.h"
+#include "support/PlayingSceneFixture.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -29,19 +27,8 @@ using Platform::Input;
 using Platform::PointerPhase;
 using Platform::Vector2;
 
-class GameTallyTest : public GameSceneFixture {
+class GameTallyTest : public PlayingSceneFixture {
 protected:
-    void SetUp() override {
-        GameSceneFixture::SetUp();
-        ASSERT_TRUE(Content::MainScene::Build());
-        StepFrames(1);
-        NQBehaviour::GAME->SetState(Game::States::Playing);
-    }
-    void TearDown() override {
-        GameSceneFixture::TearDown();
-        TrajectoryPreview::ResetInstance();
-    }
-
     // Steps and lets the tally look after every frame; also notes every monster that appears, by side.
     void ObserveFor(float seconds) {
         const Character* player = NQBehaviour::PLAYER->character.Get();

@@ -3,16 +3,14 @@
 #include "app/ThrowAim.h"
 #include "arena/ZoneBonus.h"
 #include "content/ArenaElements.h"
-#include "content/MainScene.h"
 #include "core/Cam.h"
 #include "dice/Character.h"
 #include "dice/Dice.h"
 #include "dice/Hand.h"
-#include "dice/TrajectoryPreview.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
-#include "support/GameSceneFixture.h"
+#include "support/PlayingSceneFixture.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -23,19 +21,7 @@ using Platform::Vector2;
 using Platform::Vector3;
 
 // A person's throw: a finger on the held monster die, a drag aimed at a multiplier zone in the arena, a lift.
-class ZoneThrowTest : public GameSceneFixture {
-protected:
-    void SetUp() override {
-        GameSceneFixture::SetUp();
-        ASSERT_TRUE(Content::MainScene::Build());
-        StepFrames(1);
-        NQBehaviour::GAME->SetState(Game::States::Playing);
-    }
-    void TearDown() override {
-        GameSceneFixture::TearDown();
-        TrajectoryPreview::ResetInstance();
-    }
-};
+class ZoneThrowTest : public PlayingSceneFixture {};
 
 TEST_F(ZoneThrowTest, ThePlayersDieThrownIntoAMultiplierZoneLandsTwice) {
     Map* map = NQBehaviour::GAME->map();
