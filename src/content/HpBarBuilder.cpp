@@ -70,19 +70,19 @@ HpBar* HpBarBuilder::Attach(GameObject& owner, float height, float worldWidth, M
 
     // The canvas itself draws the frame: every object of a bar counts, there may be hundreds of bars.
     AddImage(*root->GetComponent<RectTransform>(), FRAME_COLOR);
+    // The bar is its own fill, and holds the markers over it.
     RectTransform* bar = AddStretched("Bar", *root->transform(), FRAME_UNITS);
-    Platform::Image* fillImage = AddImage(*AddStretched("Fill", *bar->transform(), 0), fill);
+    Platform::Image* fillImage = AddImage(*bar, fill);
     fillImage->type = Platform::Image::Type::Filled;
     fillImage->fillMethod = Platform::Image::FillMethod::Horizontal;
-    RectTransform* steps = AddStretched("Steps", *root->transform(), FRAME_UNITS);
     RectTransform* shield = AddStretched("Shield", *root->transform(), -FRAME_UNITS);
     AddImage(*shield, SHIELD_COLOR);
     shield->gameObject()->SetActive(false);
 
     auto* hpBar = root->AddComponent<HpBar>();
     hpBar->hpBar = bar->gameObject();
-    // Should the markers' own container be switched off, they go over the fill.
-    hpBar->layout = {steps->gameObject(), bar->gameObject()};
+    // Should the bar be switched off, the markers go over the frame.
+    hpBar->layout = {bar->gameObject(), root};
     hpBar->_step = StepTemplate();
     hpBar->shieldOverlay = shield->gameObject();
     hpBar->monster = monster;

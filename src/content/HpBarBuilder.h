@@ -10,8 +10,9 @@ class Monster;
 
 namespace Orvane::Content {
 
-// The hit-point bar over a fighter: a world-space canvas turned to the camera, with a dark frame, the fill, the
-// markers' container and the shield overlay.
+// The hit-point bar over a fighter: a world-space canvas turned to the camera, drawing a dark frame, with the fill
+// (which holds the markers) and the shield overlay: as few objects as the bar's parts allow, since there may be one
+// over each of hundreds of fighters.
 class HpBarBuilder {
 public:
     // The marker template, kept as "HpBar/Step".
