@@ -87,6 +87,8 @@ std::optional<AutoplayGame> Autoplay::PlayGame() {
     record.seconds = seconds;
     record.diceThrown = _tally.diceThrown();
     record.monstersSummoned = _tally.monstersSummoned();
+    record.zonesTriggered = _tally.zonesTriggered();
+    record.caughtByTornadoes = _tally.caughtByTornadoes();
     const AdCounts adsAfter = CountAds();
     record.interstitials = adsAfter.interstitials - adsBefore.interstitials;
     record.rewarded = adsAfter.rewarded - adsBefore.rewarded;

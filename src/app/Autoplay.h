@@ -26,6 +26,8 @@ struct AutoplayGame {
     double seconds = 0;  // game time from the start of play to the result
     GameTally::Sides diceThrown;
     GameTally::Sides monstersSummoned;
+    int zonesTriggered = 0;     // bonus zones the player's dice and monsters used up
+    int caughtByTornadoes = 0;  // opponent's monsters taken out of the fight by tornadoes
     // Full-screen advertisements shown since the previous game's result: on the way back to Home and at the play press.
     int interstitials = 0;
     int rewarded = 0;

@@ -31,6 +31,8 @@ std::string GameLine(const AutoplayGame& game) {
         {"seconds", Rounded(game.seconds)},
         {"diceThrown", SidesJson(game.diceThrown)},
         {"monstersSummoned", SidesJson(game.monstersSummoned)},
+        {"zonesTriggered", game.zonesTriggered},
+        {"caughtByTornadoes", game.caughtByTornadoes},
         {"advertisements", {{"interstitials", game.interstitials}, {"rewarded", game.rewarded}}},
     };
     return line.dump();

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "arena/ZoneBonus.h"
 #include "combat/Monster.h"
 #include "core/Game.h"
 #include "core/Map.h"
 #include "dice/Dicer.h"
 #include "dice/Face.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -79,6 +82,9 @@ void MonsterDice::OnSummon(Face* face) {
             if (Monster* summoned = grown.Get()) summoned->Active();
         });
     monster->SetOwner(Owner());
+    // Bonus zones under the new monster react to it, once per collider of theirs within reach.
+    for (Platform::Collider* collider : Platform::Physics::OverlapSphere(monster->transform()->position(), ZONE_REACH))
+        if (auto* zone = collider->gameObject()->GetComponent<ZoneBonus>()) zone->OnDiceSummonMonster(monster);
     OnMonsterSummoned.Raise(monster);
 }
 
