@@ -124,10 +124,9 @@ TEST_F(RenderGameInProgressTest, TheFrameShowsTheArenaTheHeldDiceTheClocksTheAim
         SCOPED_TRACE(hand->gameObject()->name());
         const Vector2 at = InFrame(hand->DiceHeld()->transform()->position());
         EXPECT_GT(at.y, 0.75f) << "held in the bottom band";
+        // Below the arena nothing but the die differs from the background; its face may show a green icon.
         EXPECT_GT(picture.Share(at.x - 0.04f, at.x + 0.04f, at.y - 0.02f, at.y + 0.02f,
-                                [&](const RenderPicture::Pixel& p) {
-                                    return !p.IsFloor() && p.DistanceTo(background) > 40;
-                                }),
+                                [&](const RenderPicture::Pixel& p) { return p.DistanceTo(background) > 40; }),
                   0.5f)
             << "the die shows where it is held";
     }
