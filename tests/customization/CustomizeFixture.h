@@ -49,6 +49,14 @@ protected:
         ASSERT_TRUE(monsters && buffs);
     }
 
+    // A fresh scene on the same data directory, as if the game started again without saving.
+    void Rebuild() {
+        scene.reset();
+        Platform::Resources::Clear();
+        scene = std::make_unique<Platform::Scene>();
+        BuildScene();
+    }
+
     static Platform::RectTransform& RectOf(const Platform::Component* component) {
         return *component->GetComponent<Platform::RectTransform>();
     }
