@@ -101,8 +101,9 @@ protected:
     }
     template <class Panel>
     static std::vector<int> Stocks(const Panel* panel) {
+        const PanelData saved = panel->SaveData();
         std::vector<int> stocks;
-        for (const MonsterStackData& cell : panel->SaveData().monsters->stack) stocks.push_back(cell.stack);
+        for (const MonsterStackData& cell : saved.monsters->stack) stocks.push_back(cell.stack);
         return stocks;
     }
     static int Stock(const DragDrop* cell) { return cell->GetDDV()->stock; }
