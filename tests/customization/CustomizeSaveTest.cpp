@@ -115,7 +115,12 @@ TEST_F(CustomizeSaveTest, APanelRecordThatDoesNotFitStartsFromDefaultsAndIsKeptA
         Rebuild();
         EXPECT_EQ(GameSaver::data.monsterPanelData->diceConfig->pattern, DefaultFaces());
         EXPECT_TRUE(ADataManager::HasKey(aside));
+        ADataManager::SetString(GameSaver::fileKey, document);
+        Rebuild();
         EXPECT_FALSE(ADataManager::HasKey(DamagedPanel::Key("monsterPanelData", 2)));
+        ADataManager::SetString(GameSaver::fileKey, R"({"monsterPanelData":{"mana":-9}})");
+        Rebuild();
+        EXPECT_TRUE(ADataManager::HasKey(DamagedPanel::Key("monsterPanelData", 2))) << "another fault, another copy";
     }
 }
 
