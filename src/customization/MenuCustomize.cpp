@@ -81,21 +81,11 @@ void MenuCustomize::UpdateFaces(Dice* monsterDice, Dice* buffDice, int nb) {
 }
 
 void MenuCustomize::TryToChange(DragDrop* dd) {
-    if (dd == nullptr) return;
-    if (dd->type() == DDType::Buff) {
-        if (_buffPanel) _buffPanel->TryToChange(dd);
-    } else if (_monsterPanel) {
-        _monsterPanel->TryToChange(dd);
-    }
+    if (dd != nullptr) WithPanelOf(*dd, [dd](auto& panel) { panel.TryToChange(dd); });
 }
 
 void MenuCustomize::EquipLatest(DragDrop* latest) {
-    if (latest == nullptr) return;
-    if (latest->type() == DDType::Buff) {
-        if (_buffPanel) _buffPanel->EquipLatest(latest);
-    } else if (_monsterPanel) {
-        _monsterPanel->EquipLatest(latest);
-    }
+    if (latest != nullptr) WithPanelOf(*latest, [latest](auto& panel) { panel.EquipLatest(latest); });
 }
 
 void MenuCustomize::SetTuto() {

@@ -61,6 +61,15 @@ protected:
     void Start() override;
 
 private:
+    // Runs `action` on the panel the cell belongs to.
+    template <class Action>
+    void WithPanelOf(const DragDrop& cell, Action action) {
+        if (cell.type() == DDType::Buff) {
+            if (_buffPanel) action(*_buffPanel);
+        } else if (_monsterPanel) {
+            action(*_monsterPanel);
+        }
+    }
     void Leave();
     void UpdatePageButtons(Platform::Vector2 position);
     void ScrollTo(float page);

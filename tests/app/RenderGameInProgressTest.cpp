@@ -22,7 +22,7 @@
 #include "platform/render/gl/GlBackend.h"
 #include "platform/scene/Scene.h"
 #include "RenderPicture.h"
-#include "support/GameSceneFixture.h"
+#include "support/RenderedGameFixture.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -34,21 +34,15 @@ using Platform::Vector3;
 
 // A game being played, drawn with OpenGL on an offscreen image (SDL's offscreen driver when there is no display):
 // both hands hold their dice, each side has monsters on the floor and the player is aiming the monster die.
-class RenderGameInProgressTest : public GameSceneFixture {
+class RenderGameInProgressTest : public RenderedGameFixture {
 protected:
     static constexpr int WIDTH = 312, HEIGHT = 672;  // a quarter of the reference layout
 
+    RenderGameInProgressTest() : RenderedGameFixture(WIDTH, HEIGHT) {}
+
     void SetUp() override {
-        GameSceneFixture::SetUp();
-        std::string error;
-        Platform::Window::Settings settings;
-        settings.hidden = true;
-        window = Platform::Window::Open(settings, error);
-        if (window != nullptr) backend = Platform::GlBackend::Create(error);
-        if (backend == nullptr) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << error;
-        ASSERT_TRUE(backend->UseOffscreenScreen(WIDTH, HEIGHT));
-        Platform::Screen::SetSize(WIDTH, HEIGHT);
-        scene->System<Platform::RenderSystem>().SetBackend(backend.get());
+        RenderedGameFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(Content::MainScene::Build());
         StepFrames(1);
         NQBehaviour::GAME->SetState(Game::States::Playing);
@@ -58,11 +52,8 @@ protected:
         ASSERT_NE(opponent, nullptr);
     }
     void TearDown() override {
-        GameSceneFixture::TearDown();
+        RenderedGameFixture::TearDown();
         TrajectoryPreview::ResetInstance();
-        backend.reset();
-        window.reset();
-        Platform::Screen::SetSize(Platform::Screen::REFERENCE_WIDTH, Platform::Screen::REFERENCE_HEIGHT);
     }
 
     static Vector3 OnScreen(const Vector3& world) { return NQBehaviour::CAM->nqCamera->WorldToScreenPoint(world); }
@@ -88,8 +79,6 @@ protected:
         return {point.x / WIDTH, 1 - point.y / HEIGHT};
     }
 
-    std::unique_ptr<Platform::Window> window;
-    std::unique_ptr<Platform::GlBackend> backend;
     Character* character = nullptr;
     Challenger* opponent = nullptr;
 };

@@ -1,53 +1,35 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 
 #include "app/RenderPicture.h"
 #include "content/MainScene.h"
 #include "core/Game.h"
 #include "customization/MenuCustomize.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/render/Screen.h"
-#include "platform/render/Window.h"
-#include "platform/render/gl/GlBackend.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTestDriver.h"
-#include "support/GameSceneFixture.h"
+#include "support/RenderedGameFixture.h"
 
 namespace Orvane::Testing {
 namespace {
 
 // The customization screen drawn by the game's OpenGL backend, opened and paged with taps.
-class CustomizeScreenshotTest : public GameSceneFixture {
+class CustomizeScreenshotTest : public RenderedGameFixture {
 protected:
     static constexpr int WIDTH = 312, HEIGHT = 672;
 
+    CustomizeScreenshotTest() : RenderedGameFixture(WIDTH, HEIGHT) {}
+
     void SetUp() override {
-        GameSceneFixture::SetUp();
-        std::string error;
-        Platform::Window::Settings settings;
-        settings.hidden = true;
-        window = Platform::Window::Open(settings, error);
-        if (window != nullptr) backend = Platform::GlBackend::Create(error);
-        if (backend == nullptr) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << error;
-        ASSERT_TRUE(backend->UseOffscreenScreen(WIDTH, HEIGHT));
-        Platform::Screen::SetSize(WIDTH, HEIGHT);
-        scene->System<Platform::RenderSystem>().SetBackend(backend.get());
+        RenderedGameFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(Content::MainScene::Build());
         StepFrames(2);
         menu = NQBehaviour::GAME->menuCustomize.Get();
         ASSERT_TRUE(Platform::UiTestDriver::Tap(*NQBehaviour::GAME->menuHome->bCustom->GetComponent<Platform::RectTransform>()));
         StepFrames(2);
     }
-    void TearDown() override {
-        GameSceneFixture::TearDown();
-        backend.reset();
-        window.reset();
-        Platform::Screen::SetSize(Platform::Screen::REFERENCE_WIDTH, Platform::Screen::REFERENCE_HEIGHT);
-    }
-
     RenderPicture Frame() const {
         RenderPicture picture;
         EXPECT_TRUE(backend->ReadScreen(picture.width, picture.height, picture.rgba));
@@ -90,8 +72,6 @@ protected:
         }
     }
 
-    std::unique_ptr<Platform::Window> window;
-    std::unique_ptr<Platform::GlBackend> backend;
     MenuCustomize* menu = nullptr;
 };
 
