@@ -89,8 +89,8 @@ DragDrop* AddCell(Platform::Transform& parent, const CustomizeItem& item, DDType
     RectTransform* badge = MenuWidgets::AddRect("CostBadge", *rect->transform(), {{1, 1}, {84, 84}, 0});
     badge->SetPivot({0.75f, 0.75f});
     MenuWidgets::AddImage(*badge, BADGE, false)->SetSprite(MenuWidgets::Disc());
-    values->costText = AddNumber("Cost", *MenuWidgets::AddFullRect("Inner", *badge->transform())->transform(), 52,
-                                 Color::white());
+    values->costText =
+        AddNumber("Cost", *MenuWidgets::AddFullRect("Inner", *badge->transform())->transform(), 52, Color::white());
     if (inventory) {
         RectTransform* strip = MenuWidgets::AddRect("Stock", *rect->transform(), {{0.5f, 0}, {size.x, 64}, 0});
         strip->SetPivot({0.5f, 0});

@@ -114,7 +114,8 @@ std::optional<std::vector<CustomizeItem>> CustomizeInventory::StartingFaces(cons
         const auto* record = catalog.GetData(sprites[static_cast<size_t>(i)]);
         const CustomizeItem* item = record != nullptr ? ItemOf(record->Key()) : nullptr;
         if (item == nullptr) {
-            Platform::Log::Error("content", "starting face " + std::to_string(i) + " shows an item of no inventory cell");
+            Platform::Log::Error("content",
+                                 "starting face " + std::to_string(i) + " shows an item of no inventory cell");
             return std::nullopt;
         }
         // The face shows its own picture (an evolved monster, say) at the cost of its line's cell.

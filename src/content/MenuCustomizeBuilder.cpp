@@ -93,8 +93,8 @@ MenuCustomize* MenuCustomizeBuilder::Build(const json& menus, const MenuWidgets:
     // The preview dice are display models kept out of the arena.
     Platform::GameObject* preview = Platform::GameObject::Create("CustomizePreview");
     preview->SetActive(false);
-    const auto monsterPage = PageValues("Monster", "CUSTOMIZE_MONSTERS", DDType::Monster, *monsterItems, monsters,
-                                        preview->transform());
+    const auto monsterPage =
+        PageValues("Monster", "CUSTOMIZE_MONSTERS", DDType::Monster, *monsterItems, monsters, preview->transform());
     const auto buffPage = PageValues("Buff", "CUSTOMIZE_BUFFS", DDType::Buff, *buffItems, buffs, preview->transform());
     if (!monsterPage || !buffPage) return nullptr;
 
@@ -121,20 +121,23 @@ MenuCustomize* MenuCustomizeBuilder::Build(const json& menus, const MenuWidgets:
     const MenuWidgets::ButtonLook secondary{palette.secondary, palette.secondaryText};
     auto* back = MenuWidgets::AddButton(
         "Back", root, MenuWidgets::PlaceOf(values, "back", {{0.09f, 0.955f}, {200, 140}, 44}), "GAME_BACK", secondary);
-    auto* prev = MenuWidgets::AddButton(
-        "Prev", root, MenuWidgets::PlaceOf(values, "prev", {{0.11f, 0.05f}, {200, 170}, 90}), "CUSTOMIZE_PREV", secondary);
-    auto* next = MenuWidgets::AddButton(
-        "Next", root, MenuWidgets::PlaceOf(values, "next", {{0.89f, 0.05f}, {200, 170}, 90}), "CUSTOMIZE_NEXT", secondary);
-    auto* done = MenuWidgets::AddButton("Done", root,
-                                        MenuWidgets::PlaceOf(values, "done", {{0.5f, 0.05f}, {560, 170}, 80}),
-                                        "CUSTOMIZE_DONE", {palette.primary, palette.primaryText});
+    auto* prev =
+        MenuWidgets::AddButton("Prev", root, MenuWidgets::PlaceOf(values, "prev", {{0.11f, 0.05f}, {200, 170}, 90}),
+                               "CUSTOMIZE_PREV", secondary);
+    auto* next =
+        MenuWidgets::AddButton("Next", root, MenuWidgets::PlaceOf(values, "next", {{0.89f, 0.05f}, {200, 170}, 90}),
+                               "CUSTOMIZE_NEXT", secondary);
+    auto* done =
+        MenuWidgets::AddButton("Done", root, MenuWidgets::PlaceOf(values, "done", {{0.5f, 0.05f}, {560, 170}, 80}),
+                               "CUSTOMIZE_DONE", {palette.primary, palette.primaryText});
 
     auto* menu = canvas->gameObject()->AddComponent<MenuCustomize>();
     menu->SetButtons(done, back, prev, next);
     menu->SetScrollRect(view);
     menu->SetPanels(monsterPanel, buffPanel);
     // The tutorial drags the first item that costs something onto the first face.
-    Platform::Transform* firstFace = monsterParts.equiped->childCount() > 0 ? monsterParts.equiped->GetChild(0) : nullptr;
+    Platform::Transform* firstFace =
+        monsterParts.equiped->childCount() > 0 ? monsterParts.equiped->GetChild(0) : nullptr;
     Platform::Transform* source =
         monsterParts.inventoryCells.size() > 2 ? monsterParts.inventoryCells[2]->transform() : nullptr;
     menu->tuto = AddTutoFinger(root, source, firstFace);

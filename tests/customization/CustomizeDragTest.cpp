@@ -27,7 +27,11 @@ protected:
         ASSERT_EQ(monsters->ManaMax(), 5);
     }
     std::string Gauge(const Platform::Component* panel) const {
-        return panel->gameObject()->GetComponentInChildren<ManaMeter>()->gameObject()->GetComponentInChildren<Platform::Text>()->text();
+        return panel->gameObject()
+            ->GetComponentInChildren<ManaMeter>()
+            ->gameObject()
+            ->GetComponentInChildren<Platform::Text>()
+            ->text();
     }
     static std::string CostLabel(const DragDrop* cell) { return cell->GetDDV()->costText->text(); }
     static std::string StockLabel(const DragDrop* cell) { return cell->GetDDV()->stockText->text(); }

@@ -45,7 +45,6 @@ protected:
         for (const auto& face : panel->Equiped()) shown += face->gameObject()->activeSelf() ? 1 : 0;
         return shown;
     }
-
 };
 
 TEST_F(CustomizePanelTest, TheCapacityGrowsWithTheFacesAndWithEveryManaReward) {
@@ -106,8 +105,8 @@ TEST_F(CustomizePanelTest, ASmallerDieHidesFacesWithTheDefaultItemsAndKeepsWhatS
         EXPECT_EQ(held->Faces()[0]->GetSprite(), Monster(c.faces[0])->icon->sprite()) << "the player's new die";
         ChangeDice(6);
         // Back to the starting faces for the next case.
-        for (const auto& [item, face] : std::vector<std::pair<int, int>>{
-                 {GOBLIN, 0}, {SLIME, 1}, {WOLF, 2}, {SKELETON, 3}, {IMP, 4}, {GOBLIN, 5}})
+        for (const auto& [item, face] :
+             std::vector<std::pair<int, int>>{{GOBLIN, 0}, {SLIME, 1}, {WOLF, 2}, {SKELETON, 3}, {IMP, 4}, {GOBLIN, 5}})
             DragOnto(Monster(item), Face(monsters, face));
     }
 }
@@ -149,7 +148,9 @@ TEST_F(CustomizePanelTest, ANewItemGoesOnTheCheapestFaceOrOnFacesThatFreeEnoughM
 
 TEST_F(CustomizePanelTest, ThePageButtonsShowTheWayToTheOtherPage) {
     Open();
-    const auto shown = [&] { return std::pair{menu->prev()->gameObject()->activeSelf(), menu->next()->gameObject()->activeSelf()}; };
+    const auto shown = [&] {
+        return std::pair{menu->prev()->gameObject()->activeSelf(), menu->next()->gameObject()->activeSelf()};
+    };
     EXPECT_EQ(shown(), (std::pair{false, true}));
     NextPage();
     EXPECT_EQ(shown(), (std::pair{true, false}));

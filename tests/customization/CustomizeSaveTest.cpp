@@ -65,10 +65,14 @@ TEST_F(CustomizeSaveTest, ThePanelsSurviveARestartExactly) {
 
 TEST_F(CustomizeSaveTest, APanelRecordThatDoesNotFitStartsFromDefaultsAndIsKeptAside) {
     // A buff record that fits (Sprint on face 0), beside a monster record with one fault.
-    const std::string buff =
-        R"({"mana":0,"diceConfig":{"pattern":[3,1,2,3,4,5,1,3,1,3,1,3]},"monsters":{"stack":[{"key":1,"stack":-1,"evolution":false},{"key":3,"stack":-1,"evolution":false},{"key":0,"stack":-1,"evolution":false},{"key":2,"stack":-1,"evolution":false},{"key":4,"stack":-1,"evolution":false},{"key":5,"stack":3,"evolution":false}]}})";
+    const std::string buff = R"({"mana":0,"diceConfig":{"pattern":[3,1,2,3,4,5,1,3,1,3,1,3]},"monsters":{"stack":[)"
+                             R"({"key":1,"stack":-1,"evolution":false},{"key":3,"stack":-1,"evolution":false},)"
+                             R"({"key":0,"stack":-1,"evolution":false},{"key":2,"stack":-1,"evolution":false},)"
+                             R"({"key":4,"stack":-1,"evolution":false},{"key":5,"stack":3,"evolution":false}]}})";
+    // The first four monster cells as they start.
     const std::string stack =
-        R"({"key":0,"stack":-1,"evolution":false},{"key":3,"stack":-1,"evolution":false},{"key":5,"stack":-1,"evolution":false},{"key":8,"stack":-1,"evolution":false})";
+        R"({"key":0,"stack":-1,"evolution":false},{"key":3,"stack":-1,"evolution":false},)"
+        R"({"key":5,"stack":-1,"evolution":false},{"key":8,"stack":-1,"evolution":false})";
     struct Case {
         const char* fault;
         std::string monster;
@@ -78,21 +82,26 @@ TEST_F(CustomizeSaveTest, APanelRecordThatDoesNotFitStartsFromDefaultsAndIsKeptA
         {"an unknown face item", R"({"mana":2,"diceConfig":{"pattern":[999,3,5,8,10,1,0,3,0,3,0,3]},"monsters":null})",
          "face 0 holds the unknown item 999"},
         {"an unknown inventory item",
-         R"({"mana":0,"diceConfig":null,"monsters":{"stack":[)" + stack + R"(,{"key":77,"stack":1,"evolution":false}]}})",
+         R"({"mana":0,"diceConfig":null,"monsters":{"stack":[)" + stack +
+             R"(,{"key":77,"stack":1,"evolution":false}]}})",
          "unknown item 77"},
-        {"a short pattern", R"({"mana":0,"diceConfig":{"pattern":[10,3,5,8,10]},"monsters":null})", "5 items instead of 12"},
+        {"a short pattern", R"({"mana":0,"diceConfig":{"pattern":[10,3,5,8,10]},"monsters":null})",
+         "5 items instead of 12"},
         {"a stock below unlimited",
-         R"({"mana":0,"diceConfig":null,"monsters":{"stack":[)" + stack + R"(,{"key":10,"stack":-4,"evolution":false}]}})",
+         R"({"mana":0,"diceConfig":null,"monsters":{"stack":[)" + stack +
+             R"(,{"key":10,"stack":-4,"evolution":false}]}})",
          "stock of -4"},
         {"negative rewarded mana", R"({"mana":-3,"diceConfig":null,"monsters":null})", "rewarded mana -3"},
         {"a cell listed twice",
-         R"({"mana":0,"diceConfig":null,"monsters":{"stack":[)" + stack + R"(,{"key":1,"stack":-1,"evolution":true}]}})",
+         R"({"mana":0,"diceConfig":null,"monsters":{"stack":[)" + stack +
+             R"(,{"key":1,"stack":-1,"evolution":true}]}})",
          "item 1 twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         ADataManager::DeleteAll(true);
-        const std::string document = R"({"seenTuto":1,"monsterPanelData":)" + c.monster + R"(,"buffPanelData":)" + buff + "}";
+        const std::string document =
+            R"({"seenTuto":1,"monsterPanelData":)" + c.monster + R"(,"buffPanelData":)" + buff + "}";
         ADataManager::SetString(GameSaver::fileKey, document);
         log.Clear();
         Rebuild();

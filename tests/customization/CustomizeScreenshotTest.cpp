@@ -27,7 +27,8 @@ protected:
         ASSERT_TRUE(Content::MainScene::Build());
         StepFrames(2);
         menu = NQBehaviour::GAME->menuCustomize.Get();
-        ASSERT_TRUE(Platform::UiTestDriver::Tap(*NQBehaviour::GAME->menuHome->bCustom->GetComponent<Platform::RectTransform>()));
+        ASSERT_TRUE(Platform::UiTestDriver::Tap(
+            *NQBehaviour::GAME->menuHome->bCustom->GetComponent<Platform::RectTransform>()));
         StepFrames(2);
     }
     RenderPicture Frame() const {
