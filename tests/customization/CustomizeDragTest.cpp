@@ -34,6 +34,9 @@ protected:
             ->text();
     }
     static std::string CostLabel(const DragDrop* cell) { return cell->GetDDV()->costText->text(); }
+    static const Platform::GameObject* CostBadge(const DragDrop* cell) {
+        return cell->GetDDV()->costText->transform()->parent()->parent()->gameObject();
+    }
     static std::string StockLabel(const DragDrop* cell) { return cell->GetDDV()->stockText->text(); }
 };
 
@@ -56,6 +59,7 @@ TEST_F(CustomizeDragTest, ADragOntoAFaceChangesItsItemTheGaugeAndTheStocksAtOnce
         EXPECT_EQ(FaceKeys(monsters)[3], c.item);
         EXPECT_EQ(Face(monsters, 3)->Cost(), Monster(c.item)->Cost());
         EXPECT_EQ(CostLabel(Face(monsters, 3)), std::to_string(Monster(c.item)->Cost()));
+        EXPECT_EQ(CostBadge(Face(monsters, 3))->activeSelf(), Monster(c.item)->Cost() != 0) << "no badge for free";
         EXPECT_EQ(monsters->Mana(), c.expectedMana);
         EXPECT_EQ(Gauge(monsters), std::to_string(c.expectedMana) + "/5");
         EXPECT_EQ(Stock(Monster(IMP)), c.impStock);
@@ -88,6 +92,20 @@ TEST_F(CustomizeDragTest, TheGhostFollowsTheFingerAndADropBesideTheCellsChangesN
     EXPECT_FLOAT_EQ(Monster(WOLF)->icon->color.a, 1);
     EXPECT_EQ(FaceKeys(monsters), faces);
     EXPECT_EQ(monsters->Mana(), 5);
+}
+
+// Two quick taps on two items pair up like a drag; an item must never land on another item's cell.
+TEST_F(CustomizeDragTest, TwoQuickTapsOnTwoItemsChangeNeitherCell) {
+    const Platform::Sprite* wolf = Monster(WOLF)->icon->sprite();
+    const std::vector<int> faces = FaceKeys(monsters), stocks = Stocks(monsters);
+    ASSERT_TRUE(Tap(Monster(GOBLIN)));
+    ASSERT_TRUE(Tap(Monster(WOLF)));
+    StepSeconds(0.3f);
+    EXPECT_EQ(Monster(WOLF)->icon->sprite(), wolf);
+    EXPECT_EQ(FaceKeys(monsters), faces);
+    EXPECT_EQ(Stocks(monsters), stocks);
+    DragOnto(Monster(GOBLIN), Face(monsters, 3));
+    EXPECT_EQ(FaceKeys(monsters)[3], GOBLIN) << "and the next drag pairs as it should";
 }
 
 TEST_F(CustomizeDragTest, ADropOverCapacityChangesNothingAndOffersMoreMana) {
