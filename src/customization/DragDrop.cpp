@@ -7,7 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "progression/MonsterData.h"
-#include "progression/MonsterDatas.h"
+#include "progression/Datas.h"
 
 namespace Orvane {
 
@@ -56,7 +56,7 @@ void DragDrop::Unlock() {
 
 void DragDrop::Evolve() {
     if (_ddv) _ddv->SetIsEvolved(true);
-    const MonsterDatas* catalog = static_cast<const MonsterDatas*>(Datas<MonsterData>::Instance());
+    const Datas<MonsterData>* catalog = Datas<MonsterData>::Instance();
     const MonsterData* record = catalog != nullptr && icon ? catalog->GetData(icon->sprite()) : nullptr;
     const MonsterData* evolved = record != nullptr ? catalog->GetData(record->evolveKey) : nullptr;
     if (evolved != nullptr && evolved->Sprite() != nullptr) {

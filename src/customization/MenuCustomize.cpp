@@ -1,5 +1,9 @@
 #include "customization/MenuCustomize.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "core/Game.h"
 #include "customization/DamagedPanel.h"
 #include "customization/ScrollPageSnap.h"

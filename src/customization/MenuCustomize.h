@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 #include "core/AMenu.h"
 #include "customization/CustomizeBuff.h"
 #include "customization/CustomizeMonster.h"
