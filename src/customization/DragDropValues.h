@@ -1,20 +1,11 @@
 #pragma once
 
 #include "core/NQBehaviour.h"
+#include "customization/DragDropConstraint.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Text.h"
 
 namespace Orvane {
-
-// What a cell of the customization screen asks its values before a drag or a drop.
-class DragDropConstraint {
-public:
-    virtual bool CanBeDragged() const = 0;
-    virtual bool CanBeDropped() const = 0;
-
-protected:
-    ~DragDropConstraint() = default;
-};
 
 // The values of a customization cell: what its item costs on a face and how many more times it can be put on one.
 class DragDropValues : public NQBehaviour, public DragDropConstraint {
