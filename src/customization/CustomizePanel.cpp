@@ -149,7 +149,7 @@ void CustomizePanel<D, d>::OverrideData(DragDrop* from, DragDrop* to, bool offer
 template <class D, class d>
 void CustomizePanel<D, d>::TryToChange(DragDrop* ui) {
     _echangedData.emplace_back(ui);
-    if (_echangedData.size() == 1) StartPairingWindow();
+    if (_echangedData.size() == 1) SaveDelay();
     if (_echangedData.size() < 2) return;
     _pairingWindow.Cancel();
     DragDrop* from = _echangedData[0].Get();
@@ -161,7 +161,7 @@ void CustomizePanel<D, d>::TryToChange(DragDrop* ui) {
 }
 
 template <class D, class d>
-void CustomizePanel<D, d>::StartPairingWindow() {
+void CustomizePanel<D, d>::SaveDelay() {
     Platform::Scheduler* scheduler = Platform::Scheduler::For(*this);
     if (scheduler == nullptr) return;
     float elapsed = 0;

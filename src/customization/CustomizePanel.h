@@ -84,7 +84,7 @@ private:
     void LoadInventory(const MonsterInventoryData& miData);
     DiceData SaveDice() const;
     MonsterInventoryData SaveInventory() const;
-    void StartPairingWindow();
+    void SaveDelay();
     // Only an inventory cell of this panel onto one of its face cells is an exchange.
     bool IsExchange(const DragDrop* from, const DragDrop* to) const;
     void UpdateMeter();
