@@ -84,6 +84,7 @@ private:
     void LoadInventory(const MonsterInventoryData& miData);
     DiceData SaveDice() const;
     MonsterInventoryData SaveInventory() const;
+    // The pairing window: a report left alone for PAIRING_WINDOW of game time is forgotten.
     void SaveDelay();
     // Only an inventory cell of this panel onto one of its face cells is an exchange.
     bool IsExchange(const DragDrop* from, const DragDrop* to) const;
