@@ -8,8 +8,8 @@
 
 namespace Orvane::Content {
 
-void Menus::Build(const nlohmann::json& settings, Game& game, const Character& character) {
-    const nlohmann::json menus = MenuWidgets::Settings(settings);
+void Menus::Build(const ResourceObject& settings, Game& game, const Character& character) {
+    const ResourceObject menus = MenuWidgets::Settings(settings);
     const MenuWidgets::Palette palette = MenuWidgets::PaletteOf(menus);
     game.menuHome = MenuHomeBuilder::Build(menus, palette);
     game.menuGame = MenuGameBuilder::Build(menus, palette, character);

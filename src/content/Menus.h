@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "content/ResourceObject.h"
 
 namespace Orvane {
 class Character;
@@ -14,7 +14,7 @@ namespace Orvane::Content {
 // character (the tutorial finger starts from its hands). Values from the "menus" object of resources/MainScene.json.
 class Menus {
 public:
-    static void Build(const nlohmann::json& settings, Game& game, const Character& character);
+    static void Build(const ResourceObject& settings, Game& game, const Character& character);
 };
 
 }  // namespace Orvane::Content
