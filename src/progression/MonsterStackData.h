@@ -38,7 +38,7 @@ template <class Json>
 void from_json(const Json& json, MonsterStackData& data) {
     JsonFields::RequireObject(json, "an inventory cell");
     JsonFields::Read(json, "key", data.key);
-    JsonFields::Read(json, "stack", data.stack);
+    JsonFields::Read(json, "stack", data.stack, -1);
     JsonFields::Read(json, "evolution", data.evolution);
 }
 

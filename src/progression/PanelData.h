@@ -30,7 +30,7 @@ void to_json(Json& json, const PanelData& data) {
 template <class Json>
 void from_json(const Json& json, PanelData& data) {
     JsonFields::RequireObject(json, "a panel");
-    JsonFields::Read(json, "mana", data.mana);
+    JsonFields::Read(json, "mana", data.mana, 0);
     JsonFields::Read(json, "diceConfig", data.diceConfig);
     JsonFields::Read(json, "monsters", data.monsters);
 }
