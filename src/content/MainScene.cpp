@@ -10,6 +10,7 @@
 #include "content/MapBuilder.h"
 #include "content/Menus.h"
 #include "content/MonsterBuilder.h"
+#include "content/NoticeBanner.h"
 #include "content/PlayerSeat.h"
 #include "content/SceneValues.h"
 #include "content/StartingDice.h"
@@ -103,6 +104,7 @@ bool MainScene::Build() {
     character->SetVfxDiceBonus(Platform::Resources::Load<GameObject>(std::string(MonsterBuilder::EFFECT_FOLDER) + "Invocation"));
     GameOverlay::Build(settings, ClockOf(character->LeftHand()), ClockOf(character->RightHand()));
     Menus::Build(settings, *game, *character);
+    NoticeBanner::Build();
     return true;
 }
 
