@@ -51,28 +51,28 @@ void GameSaver::OnApplicationQuit() {
 }
 
 void GameSaver::LoadData() {
-    KeepDamagedDocument();
-    data = ADataManager::GetObject<GameData, Json>(fileKey, "{}");
+    data = KeepDamagedDocument() ? GameData{} : ADataManager::GetObject<GameData, Json>(fileKey, "{}");
 }
 
-void GameSaver::KeepDamagedDocument() {
+bool GameSaver::KeepDamagedDocument() {
     const std::optional<Platform::Preferences::StoredRow> row =
         Platform::Preferences::Shared().ReadRow(ADataManager::GetKey(fileKey));
-    if (!row) return;
+    if (!row) return false;
     // Only a text can hold the document; any other kind is kept aside as it is, never as an empty text.
     const std::string reason = row->kind == "string" && row->type == "text"
                                    ? UnreadableReason(row->bytes)
                                    : "it is stored as " + DamagedEntries::Describe(fileKey) + ", not as a text";
-    if (reason.empty()) return;
+    if (reason.empty()) return false;
     const int before = CopyCount();
     const std::string backup = DamagedEntries::Keep(fileKey);
     // The same damaged document read again (a second saver before any save) was reported already.
-    if (!backup.empty() && CopyCount() == before) return;
+    if (!backup.empty() && CopyCount() == before) return true;
     Platform::PlayerNotice::Post(
         "save", "The saved customization '" + ADataManager::GetKey(fileKey) + "' cannot be read (" + reason + ")" +
                     (backup.empty() ? std::string("; no copy of it could be kept")
                                     : "; a copy of it is kept as '" + ADataManager::GetKey(backup) + "'") +
                     " and the customization starts from its defaults.");
+    return true;
 }
 
 int GameSaver::CopyCount() {

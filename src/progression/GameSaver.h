@@ -34,8 +34,8 @@ protected:
 private:
     static void LoadData();
     // Copies a stored document that cannot be read (whatever its kind) to the first free damaged key, unless the
-    // very same copy is already kept, and tells the player.
-    static void KeepDamagedDocument();
+    // very same copy is already kept, and tells the player. True when the stored document cannot be read.
+    static bool KeepDamagedDocument();
     // How many damaged copies are kept.
     static int CopyCount();
 };
