@@ -1,6 +1,7 @@
-// Preloaded into the sanitizer test runs (never into the game): keeps Mesa's GL drivers loaded until the process
-// ends. EGL unloads its driver when the last display closes, and LeakSanitizer then sees the driver's allocations
-// with no library to name, so they could be neither told apart from the game's nor suppressed by name.
+// Linked into the test program and preloaded into the games it starts, in sanitizer builds only (never into the game
+// itself): keeps Mesa's GL drivers loaded until the process ends. EGL unloads its driver when the last display
+// closes, and LeakSanitizer then sees the driver's allocations with no library to name, so they could be neither told
+// apart from the game's nor suppressed by name.
 
 #include <dlfcn.h>
 #include <link.h>
