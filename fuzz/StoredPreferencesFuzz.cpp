@@ -48,7 +48,9 @@ void StoreRaw(const char* key, uint8_t type, const char* kind, const uint8_t* va
     switch (type % 5) {
         case 0: sqlite3_bind_int64(stmt, 3, integer); break;
         case 1: sqlite3_bind_double(stmt, 3, real); break;
-        case 2: sqlite3_bind_text(stmt, 3, reinterpret_cast<const char*>(value), static_cast<int>(size), SQLITE_STATIC); break;
+        case 2:
+            sqlite3_bind_text(stmt, 3, reinterpret_cast<const char*>(value), static_cast<int>(size), SQLITE_STATIC);
+            break;
         case 3: sqlite3_bind_blob(stmt, 3, value, static_cast<int>(size), SQLITE_STATIC); break;
         default: sqlite3_bind_null(stmt, 3); break;
     }
@@ -58,9 +60,10 @@ void StoreRaw(const char* key, uint8_t type, const char* kind, const uint8_t* va
 
 // A kept copy of `key` identical to the row it had.
 bool KeptAside(const std::string& key, const std::optional<Preferences::StoredRow>& row) {
-    for (int copy = 1; Orvane::ADataManager::HasKey(Orvane::DamagedEntries::CopyKey(key, copy)); ++copy)
-        if (Preferences::Shared().ReadRow(Orvane::ADataManager::GetKey(Orvane::DamagedEntries::CopyKey(key, copy))) == row)
-            return true;
+    for (int copy = 1; Orvane::ADataManager::HasKey(Orvane::DamagedEntries::CopyKey(key, copy)); ++copy) {
+        const std::string stored = Orvane::ADataManager::GetKey(Orvane::DamagedEntries::CopyKey(key, copy));
+        if (Preferences::Shared().ReadRow(stored) == row) return true;
+    }
     return false;
 }
 }  // namespace
@@ -68,7 +71,8 @@ bool KeptAside(const std::string& key, const std::optional<Preferences::StoredRo
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Orvane::Platform::Log::SetConsoleEnabled(false);
     // A memory file system where there is one: every win flushes the store to disk.
-    const std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    const std::filesystem::path base =
+        std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
     const std::filesystem::path directory = base / ("orvane-fuzz-prefs-" + std::to_string(::getpid()));
     std::filesystem::create_directories(directory);
     if (!Preferences::Shared().Open(directory)) Fail("cannot open a store in " + directory.string());
@@ -101,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (read < Orvane::DataManager::DEFAULT_LEVEL || read > Orvane::DataManager::MAX_LEVEL)
         Fail("the level reads as " + std::to_string(read));
     const bool readable = level && level->kind == "int" && level->type == "integer";
-    if (!readable && !KeptAside(std::string(Orvane::DataManager::LEVEL), level)) Fail("an unreadable level was not kept");
+    if (!readable && !KeptAside(std::string(Orvane::DataManager::LEVEL), level))
+        Fail("an unreadable level was not kept");
     const int next = progress->NextLevel();
     if (Preferences::Shared().GetInt("LEVEL1") != next) Fail("the next level was not stored");
 

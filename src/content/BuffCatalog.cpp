@@ -39,7 +39,7 @@ std::optional<BuffEntry> ParseEntry(const ResourceObject& item) {
     const std::optional<std::string> description = item.String("description");
     const std::optional<int> cost = item.Integer("cost", {0, 1000});
     const std::optional<int> stock = item.Integer("stock", {-1, 100000});
-    const std::optional<Platform::Color> color = item.Colour("color");
+    const std::optional<Platform::Color> color = item.Color("color");
     if (!key || !buffName || !name || !description || !cost || !stock || !color) return std::nullopt;
     const std::optional<Buff> buff = BuffCatalog::BuffFromName(*buffName);
     if (!buff) {

@@ -56,8 +56,8 @@ int DiceDataAssets::RegisterAll() {
         std::string error;
         auto asset = Parse(text->name(), text->text(), error);
         if (!asset) {
-            Platform::Log::Error("content", "resources/" + std::string(FOLDER) + "/" + text->name() + ".json: " + error +
-                                                "; this face set is left out");
+            Platform::Log::Error("content", "resources/" + std::string(FOLDER) + "/" + text->name() +
+                                                ".json: " + error + "; this face set is left out");
             continue;
         }
         Platform::Resources::AddAsset(std::string(REGISTERED_FOLDER) + "/" + text->name(), std::move(asset));

@@ -89,9 +89,9 @@ bool MainScene::Build() {
         resources->maps().emplace_back(Platform::Resources::Load<Map>(ResourcesManager::PATH_MAP + name));
     resources->numberMaps = mapCount;
     // Random picks come from the later part of the list, so they must leave at least one level to pick.
-    resources->ignoreFirstMapRandom =
-        SceneValues::IntegerOf(SceneValues::ObjectOf(settings, "levels"), "ignoreFirstMapRandom", std::min(1, mapCount - 1),
-                               {0, static_cast<double>(mapCount - 1)});
+    resources->ignoreFirstMapRandom = SceneValues::IntegerOf(SceneValues::ObjectOf(settings, "levels"),
+                                                             "ignoreFirstMapRandom", std::min(1, mapCount - 1),
+                                                             {0, static_cast<double>(mapCount - 1)});
 
     AddCamera(settings);
     AddSun(settings);

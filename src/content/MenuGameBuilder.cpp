@@ -20,7 +20,8 @@ Platform::Transform* HeldDiceSpot(const Hand* hand) {
 }
 }  // namespace
 
-MenuGame* MenuGameBuilder::Build(const ResourceObject& menus, const MenuWidgets::Palette& palette, const Character& character) {
+MenuGame* MenuGameBuilder::Build(const ResourceObject& menus, const MenuWidgets::Palette& palette,
+                                 const Character& character) {
     const ResourceObject values = SceneValues::ObjectOf(menus, "game");
 
     Platform::RectTransform* canvas = MenuWidgets::AddCanvas("MenuGame", 10);

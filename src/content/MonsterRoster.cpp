@@ -82,7 +82,7 @@ std::optional<MonsterSpec> ReadSpec(const ResourceObject& entry) {
     const std::optional<int> damages = entry.Integer("damages", {0, 1000000});
     const std::optional<float> speed = entry.Number("speed", SPEED);
     const std::optional<float> radius = entry.Number("radius", RADIUS);
-    const std::optional<Platform::Color> color = entry.Colour("color");
+    const std::optional<Platform::Color> color = entry.Color("color");
     const std::optional<std::string> icon = entry.String("icon", spec.icon);
     const std::optional<ResourceObject> lookObject = entry.Object("look");
     const std::optional<MonsterLook> look = lookObject ? ReadLook(*lookObject) : std::nullopt;

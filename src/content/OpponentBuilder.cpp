@@ -55,7 +55,7 @@ constexpr ResourceObject::Range HIT_POINTS{1, 1000};
 bool AddDummy(Challenger& challenger, GameObject& level, const ResourceObject& settings) {
     const std::optional<Vector3> position = settings.Vector("position", POSITION, Vector3{-2.5f, 0, 10});
     const std::optional<float> hp = settings.Number("hp", HIT_POINTS, 3.0f);
-    const std::optional<Platform::Color> color = settings.Colour("color", Platform::Color{0.8f, 0.45f, 0.4f, 1});
+    const std::optional<Platform::Color> color = settings.Color("color", Platform::Color{0.8f, 0.45f, 0.4f, 1});
     if (!position || !hp || !color) return false;
     GameObject* object = GameObject::Create("OpponentDummy", level.transform());
     object->transform()->SetLocalPosition(*position);
@@ -82,7 +82,7 @@ Challenger* OpponentBuilder::Build(GameObject& level, const ResourceObject& sett
     const std::optional<float> hp = settings.Number("hp", HIT_POINTS, 3.0f);
     const std::optional<float> timePerThrow = settings.Number("timePerThrow", {0.5, 120}, 9.0f);
     const std::optional<float> timeBetweenDices = settings.Number("timeBetweenDices", {0, 120}, 3.0f);
-    const std::optional<Platform::Color> color = settings.Colour("color", Platform::Color{0.9f, 0.3f, 0.3f, 1});
+    const std::optional<Platform::Color> color = settings.Color("color", Platform::Color{0.9f, 0.3f, 0.3f, 1});
     const std::optional<std::string> startingDice = settings.String("startingDice", "");
     const std::optional<ResourceObject> dummySettings = settings.Object("dummy");
     if (!position || !hp || !timePerThrow || !timeBetweenDices || !color || !startingDice || !dummySettings)

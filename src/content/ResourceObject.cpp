@@ -194,7 +194,7 @@ std::optional<Platform::Vector3> ResourceObject::Vector(std::string_view name, R
     return Platform::Vector3(static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2]));
 }
 
-std::optional<Platform::Color> ResourceObject::Colour(std::string_view name,
+std::optional<Platform::Color> ResourceObject::Color(std::string_view name,
                                                       std::optional<Platform::Color> fallback) const {
     const Json* value = Member(name);
     if (value == nullptr) {
@@ -206,24 +206,6 @@ std::optional<Platform::Color> ResourceObject::Colour(std::string_view name,
     if (!ReadComponents(*this, name, *value, 3, 4, {0, 1}, c, count)) return std::nullopt;
     return Platform::Color(static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2]),
                            static_cast<float>(c[3]));
-}
-
-std::optional<std::vector<std::string>> ResourceObject::Strings(std::string_view name) const {
-    const Json* value = Member(name);
-    if (value == nullptr || !value->is_array()) {
-        Report(name, "must be an array of texts, not " + (value != nullptr ? Held(*value) : std::string("missing")));
-        return std::nullopt;
-    }
-    std::vector<std::string> texts;
-    for (size_t i = 0; i < value->size(); ++i) {
-        const Json& element = (*value)[i];
-        if (!element.is_string()) {
-            Report(name, "must be an array of texts, not " + Held(element) + " at [" + std::to_string(i) + "]");
-            return std::nullopt;
-        }
-        texts.push_back(element.get<std::string>());
-    }
-    return texts;
 }
 
 std::optional<ResourceObject> ResourceObject::Object(std::string_view name, bool required) const {

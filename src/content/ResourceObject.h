@@ -39,12 +39,9 @@ public:
                                 Platform::LogLevel level = Platform::LogLevel::Error);
 
     const std::string& file() const;
-    // Where this object sits in its file: "" for the root, "floor", "obstacles[2]".
-    const std::string& path() const { return _path; }
-    // The path of one of its members, as messages show it.
+    // The path of one of its members, as messages show it: "floor.width", "obstacles[2].size".
     std::string PathOf(std::string_view name) const;
     bool Has(std::string_view name) const { return Member(name) != nullptr; }
-    const nlohmann::json& node() const { return *_node; }
 
     std::optional<float> Number(std::string_view name, Range range, std::optional<float> fallback = {}) const;
     // A whole number (written 3 or 3.0) within `range`.
@@ -58,9 +55,7 @@ public:
     std::optional<Platform::Vector3> Vector(std::string_view name, Range range,
                                             std::optional<Platform::Vector3> fallback = {}) const;
     // [r, g, b] or [r, g, b, a], each from 0 to 1; alpha 1 when left out.
-    std::optional<Platform::Color> Colour(std::string_view name, std::optional<Platform::Color> fallback = {}) const;
-    // An array of texts.
-    std::optional<std::vector<std::string>> Strings(std::string_view name) const;
+    std::optional<Platform::Color> Color(std::string_view name, std::optional<Platform::Color> fallback = {}) const;
 
     // A member object; a missing one reads as an empty object unless `required`.
     std::optional<ResourceObject> Object(std::string_view name, bool required = false) const;

@@ -38,7 +38,7 @@ Platform::Vector2 SceneValues::PairOf(const ResourceObject& parent, std::string_
 }
 
 Platform::Color SceneValues::ColorOf(const ResourceObject& parent, std::string_view name, Platform::Color fallback) {
-    return parent.Colour(name, fallback).value_or(fallback);
+    return parent.Color(name, fallback).value_or(fallback);
 }
 
 float SceneValues::NumberOf(const ResourceObject& parent, std::string_view name, float fallback,

@@ -194,14 +194,18 @@ TEST(MainSceneValuesTest, ValuesOfTheWrongTypeFallBackToTheBuiltInOnesWithTheFie
         const char* complaint;
     } cases[] = {
         {R"({"camera": 5})", R"("camera" must be an object, not 5)"},
-        {R"({"camera": {"fieldOfView": 500, "position": [0, "up", 0]}})", R"("camera.fieldOfView" must be a number from 1 to 179, not 500)"},
+        {R"({"camera": {"fieldOfView": 500, "position": [0, "up", 0]}})",
+         R"("camera.fieldOfView" must be a number from 1 to 179, not 500)"},
         {R"({"levels": "x"})", R"("levels" must be an object, not "x")"},
-        {R"({"levels": {"ignoreFirstMapRandom": 1e20}})", R"("levels.ignoreFirstMapRandom" must be a whole number from 0 to 7)"},
+        {R"({"levels": {"ignoreFirstMapRandom": 1e20}})",
+         R"("levels.ignoreFirstMapRandom" must be a whole number from 0 to 7)"},
         {R"({"player": []})", R"("player" must be an object, not a JSON array)"},
         {R"({"player": {"dummy": 3, "leftHand": {}}})", R"("player.dummy" must be an object, not 3)"},
-        {R"({"overlay": null, "sun": {"intensity": "bright"}})", R"("sun.intensity" must be a number from 0 to 100, not "bright")"},
+        {R"({"overlay": null, "sun": {"intensity": "bright"}})",
+         R"("sun.intensity" must be a number from 0 to 100, not "bright")"},
         {R"({"menus": {"home": 5, "palette": {"dim": "red"}}})", R"("menus.home" must be an object, not 5)"},
-        {R"({"menus": {"result": {"title": {"fontSize": 1e300}}}})", R"("menus.result.title.fontSize" must be a whole number from 8 to 400)"},
+        {R"({"menus": {"result": {"title": {"fontSize": 1e300}}}})",
+         R"("menus.result.title.fontSize" must be a whole number from 8 to 400)"},
         {"[1]", "the file is not a JSON object; the built-in value is used"},
     };
     for (const auto& c : cases) {

@@ -85,13 +85,15 @@ TEST(MapBuilderTest, MalformedLayoutsAreRefusedNamingTheFileTheFieldAndWhatItAll
         {R"({"floor": {"width": 1e9, "length": 1e9}})", R"("floor.width" must be a number from 4 to 100, not 1e+09)"},
         {R"({"floor": {"width": 1e6, "length": 10}})", R"("floor.width" must be a number from 4 to 100, not 1e+06)"},
         {R"({"floor": {"width": 10, "length": 1e-30}})", R"("floor.length" must be a number from 4 to 100)"},
-        {R"({"floor": {"width": 1e400, "length": 10}})", "the file is not valid JSON (or holds a number beyond any range)"},
+        {R"({"floor": {"width": 1e400, "length": 10}})",
+         "the file is not valid JSON (or holds a number beyond any range)"},
         {R"({"floor": {"width": "10", "length": 10}})", R"("floor.width" must be a number from 4 to 100, not "10")"},
         {withObstacle(R"({"position": [0, 0, 0], "size": [1e30, 1e30, 1e30]})"),
          R"("obstacles[0].size" must be an array of 3 numbers from 0.05 to 100, not 1e+30 at [0])"},
         {withObstacle(R"({"position": [1e30, 0, 1e30], "size": [1, 1, 1]})"),
          R"("obstacles[0].position" must be an array of 3 numbers from -100 to 100, not 1e+30 at [0])"},
-        {withObstacle(R"({"position": [0, 0], "size": [1, 1, 1]})"), R"("obstacles[0].position" must be an array of 3)"},
+        {withObstacle(R"({"position": [0, 0], "size": [1, 1, 1]})"),
+         R"("obstacles[0].position" must be an array of 3)"},
         {withObstacle(R"({"position": [0, 0, 0], "size": [1, 0, 1]})"), R"("obstacles[0].size")"},
         // Wrong types that used to escape as an uncaught exception.
         {withObstacle(R"({"name": 5, "position": [0, 0, 0], "size": [1, 1, 1]})"),
@@ -123,7 +125,8 @@ TEST(MapBuilderTest, ABadOrMissingLayoutIsLeftOutAndTheLaterLevelsStay) {
     Testing::TemporaryDirectory root;
     std::filesystem::create_directories(root.path() / "Maps");
     const char* good = R"({"floor": {"width": 10, "length": 20}})";
-    for (const char* name : {"Map0", "Map1", "Map4", "Map5", "Map12"}) std::ofstream(root.path() / "Maps" / (std::string(name) + ".json")) << good;
+    for (const char* name : {"Map0", "Map1", "Map4", "Map5", "Map12"})
+        std::ofstream(root.path() / "Maps" / (std::string(name) + ".json")) << good;
     std::ofstream(root.path() / "Maps" / "Map2.json") << R"({"floor": {"width": 1e9, "length": 20}})";
     std::ofstream(root.path() / "Maps" / "Notes.json") << good;
     Platform::Resources::Clear();

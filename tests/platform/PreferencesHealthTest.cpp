@@ -149,7 +149,8 @@ TEST_F(PreferencesHealthTest, AFullDiskStopsSavingWithOneNoticeAndTheValuesLiveO
             store.SetString("log" + std::to_string(level), std::string(2000, 'x'));
         }
         if (store.IsSaving()) return "the limit was never reached";
-        if (store.GetInt("LEVEL1") != 30) return "the level stopped advancing at " + std::to_string(store.GetInt("LEVEL1"));
+        if (store.GetInt("LEVEL1") != 30)
+            return "the level stopped advancing at " + std::to_string(store.GetInt("LEVEL1"));
         if (PlayerNotice::Posted().size() != 1) return std::to_string(PlayerNotice::Posted().size()) + " notices";
         if (NoticeContaining("Progress is not being saved").empty()) return "no notice";
         if (store.Save()) return "saved with a full disk";

@@ -216,8 +216,10 @@ std::optional<Preferences::StoredRow> Preferences::ReadRow(std::string_view key)
     if (_db == nullptr || _unsaved.count(key) != 0) {
         const std::optional<Value> value = Read(key);
         if (!value) return std::nullopt;
-        if (const int* number = std::get_if<int>(&*value)) return StoredRow{KIND_NAMES[0], "integer", std::to_string(*number)};
-        if (const float* real = std::get_if<float>(&*value)) return StoredRow{KIND_NAMES[1], "real", std::to_string(*real)};
+        if (const int* number = std::get_if<int>(&*value))
+            return StoredRow{KIND_NAMES[0], "integer", std::to_string(*number)};
+        if (const float* real = std::get_if<float>(&*value))
+            return StoredRow{KIND_NAMES[1], "real", std::to_string(*real)};
         return StoredRow{KIND_NAMES[2], "text", std::get<std::string>(*value)};
     }
     StatementScope scope(_select);

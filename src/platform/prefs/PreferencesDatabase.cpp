@@ -181,12 +181,13 @@ void KeepLogAfterCrash(const fs::path& file) {
     for (int n = 2; Exists(copy); ++n) copy = base + "-" + std::to_string(n);
     fs::copy_file(wal, copy, ec);
     if (ec) {
-        Log::Warning("prefs", "cannot keep a copy of the write-ahead log '" + wal.string() + "' left by the last run: " +
-                                  ec.message());
+        Log::Warning("prefs", "cannot keep a copy of the write-ahead log '" + wal.string() +
+                                  "' left by the last run: " + ec.message());
         return;
     }
-    Log::Warning("prefs", "the last run ended without closing its preferences; a copy of its write-ahead log is kept as '" +
-                              copy.string() + "'");
+    Log::Warning("prefs",
+                 "the last run ended without closing its preferences; a copy of its write-ahead log is kept as '" +
+                     copy.string() + "'");
     std::vector<fs::path> copies;
     for (const auto& entry : fs::directory_iterator(file.parent_path(), ec))
         if (entry.path().filename().string().rfind(wal.filename().string() + ".crash-", 0) == 0)
