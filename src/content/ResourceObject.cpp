@@ -1,6 +1,8 @@
 #include "content/ResourceObject.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -112,6 +114,7 @@ std::optional<float> ResourceObject::Number(std::string_view name, Range range, 
 }
 
 std::optional<int> ResourceObject::Integer(std::string_view name, Range range, std::optional<int> fallback) const {
+    range = {std::max<double>(range.minimum, INT_MIN), std::min<double>(range.maximum, INT_MAX)};
     const Json* value = Member(name);
     if (value == nullptr) {
         if (!fallback) Report(name, "is missing: it must be a whole number " + RangeText(range));
