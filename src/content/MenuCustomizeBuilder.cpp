@@ -6,6 +6,7 @@
 
 #include "content/CustomizeInventory.h"
 #include "content/CustomizePageBuilder.h"
+#include "content/SceneValues.h"
 #include "customization/MenuCustomize.h"
 #include "customization/ScrollPageSnap.h"
 #include "dice/Dice.h"
@@ -21,7 +22,6 @@
 
 namespace Orvane::Content {
 
-using nlohmann::json;
 using Platform::RectTransform;
 
 namespace {
@@ -85,7 +85,7 @@ TutoFinger* AddTutoFinger(Platform::Transform& canvas, Platform::Transform* from
 }
 }  // namespace
 
-MenuCustomize* MenuCustomizeBuilder::Build(const json& menus, const MenuWidgets::Palette& palette,
+MenuCustomize* MenuCustomizeBuilder::Build(const ResourceObject& menus, const MenuWidgets::Palette& palette,
                                            MonsterDatas& monsters, BuffDatas& buffs) {
     const std::optional<CustomizeInventory> monsterItems = CustomizeInventory::Monsters();
     const std::optional<CustomizeInventory> buffItems = CustomizeInventory::Buffs();
@@ -98,7 +98,7 @@ MenuCustomize* MenuCustomizeBuilder::Build(const json& menus, const MenuWidgets:
     const auto buffPage = PageValues("Buff", "CUSTOMIZE_BUFFS", DDType::Buff, *buffItems, buffs, preview->transform());
     if (!monsterPage || !buffPage) return nullptr;
 
-    const json values = menus.value("customize", json::object());
+    const ResourceObject values = SceneValues::ObjectOf(menus, "customize");
     RectTransform* canvas = MenuWidgets::AddCanvas("MenuCustomize", SORTING_ORDER);
     // The bottom row of buttons sits above the advertisement banner strip.
     // Everything wakes up with its references set when the screen is switched on at the end.

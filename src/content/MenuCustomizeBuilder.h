@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "content/MenuWidgets.h"
 
 namespace Orvane {
@@ -18,7 +16,7 @@ namespace Orvane::Content {
 // sets; none (logged) when the inventories cannot be built.
 class MenuCustomizeBuilder {
 public:
-    static MenuCustomize* Build(const nlohmann::json& menus, const MenuWidgets::Palette& palette,
+    static MenuCustomize* Build(const ResourceObject& menus, const MenuWidgets::Palette& palette,
                                 MonsterDatas& monsters, BuffDatas& buffs);
 };
 

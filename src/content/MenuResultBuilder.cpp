@@ -1,18 +1,18 @@
 #include "content/MenuResultBuilder.h"
 
 #include "content/MenuAppear.h"
+#include "content/SceneValues.h"
 #include "menus/MenuLose.h"
 #include "menus/MenuWin.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Orvane::Content {
 
-using nlohmann::json;
 
 template <class T>
-T* MenuResultBuilder::Build(const json& menus, const MenuWidgets::Palette& palette, const Screen& screen,
+T* MenuResultBuilder::Build(const ResourceObject& menus, const MenuWidgets::Palette& palette, const Screen& screen,
                             Platform::Button*& button) {
-    const json values = menus.value("result", json::object());
+    const ResourceObject values = SceneValues::ObjectOf(menus, "result");
 
     Platform::RectTransform* canvas = MenuWidgets::AddCanvas(screen.name, 10);
     // The dim layer takes the pointers so that nothing reaches the arena behind the result.
@@ -30,14 +30,14 @@ T* MenuResultBuilder::Build(const json& menus, const MenuWidgets::Palette& palet
     return canvas->gameObject()->AddComponent<T>();
 }
 
-MenuLose* MenuResultBuilder::BuildLose(const json& menus, const MenuWidgets::Palette& palette) {
+MenuLose* MenuResultBuilder::BuildLose(const ResourceObject& menus, const MenuWidgets::Palette& palette) {
     Platform::Button* button = nullptr;
     auto* menu = Build<MenuLose>(menus, palette, {"MenuLose", "LOSE_TITLE", palette.lose, "LOSE_RETRY"}, button);
     menu->bRetry = button;
     return menu;
 }
 
-MenuWin* MenuResultBuilder::BuildWin(const json& menus, const MenuWidgets::Palette& palette) {
+MenuWin* MenuResultBuilder::BuildWin(const ResourceObject& menus, const MenuWidgets::Palette& palette) {
     Platform::Button* button = nullptr;
     auto* menu = Build<MenuWin>(menus, palette, {"MenuWin", "WIN_TITLE", palette.win, "WIN_NEXT"}, button);
     menu->bNext = button;

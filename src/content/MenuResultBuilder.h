@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "content/MenuWidgets.h"
 
 namespace Orvane {
@@ -15,8 +13,8 @@ namespace Orvane::Content {
 // returns home. Places from the "result" object of the menus' scene values, shared by both screens.
 class MenuResultBuilder {
 public:
-    static MenuLose* BuildLose(const nlohmann::json& menus, const MenuWidgets::Palette& palette);
-    static MenuWin* BuildWin(const nlohmann::json& menus, const MenuWidgets::Palette& palette);
+    static MenuLose* BuildLose(const ResourceObject& menus, const MenuWidgets::Palette& palette);
+    static MenuWin* BuildWin(const ResourceObject& menus, const MenuWidgets::Palette& palette);
 
 private:
     struct Screen {
@@ -27,7 +25,7 @@ private:
     };
     // The menu component of type T on the canvas root, and the screen's button.
     template <class T>
-    static T* Build(const nlohmann::json& menus, const MenuWidgets::Palette& palette, const Screen& screen,
+    static T* Build(const ResourceObject& menus, const MenuWidgets::Palette& palette, const Screen& screen,
                     Platform::Button*& button);
 };
 

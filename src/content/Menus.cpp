@@ -10,9 +10,9 @@
 
 namespace Orvane::Content {
 
-void Menus::Build(const nlohmann::json& settings, Game& game, const Character& character, MonsterDatas* monsters,
+void Menus::Build(const ResourceObject& settings, Game& game, const Character& character, MonsterDatas* monsters,
                   BuffDatas* buffs) {
-    const nlohmann::json menus = MenuWidgets::Settings(settings);
+    const ResourceObject menus = MenuWidgets::Settings(settings);
     const MenuWidgets::Palette palette = MenuWidgets::PaletteOf(menus);
     game.menuHome = MenuHomeBuilder::Build(menus, palette);
     game.menuGame = MenuGameBuilder::Build(menus, palette, character);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "content/ResourceObject.h"
 
 namespace Orvane {
 class BuffDatas;
@@ -17,7 +17,7 @@ namespace Orvane::Content {
 // screen's cells are theirs). Values from the "menus" object of resources/MainScene.json.
 class Menus {
 public:
-    static void Build(const nlohmann::json& settings, Game& game, const Character& character, MonsterDatas* monsters,
+    static void Build(const ResourceObject& settings, Game& game, const Character& character, MonsterDatas* monsters,
                       BuffDatas* buffs);
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "content/ResourceObject.h"
 
 namespace Orvane {
 class Player;
@@ -14,7 +14,7 @@ namespace Orvane::Content {
 // object of resources/MainScene.json; needs the game and the die templates to exist.
 class PlayerSeat {
 public:
-    static Player* Build(const nlohmann::json& settings);
+    static Player* Build(const ResourceObject& settings);
 };
 
 }  // namespace Orvane::Content

@@ -11,6 +11,7 @@
 #include "platform/prefs/Preferences.h"
 #include "progression/ADataManager.h"
 #include "progression/GameSaver.h"
+#include "support/GameProcess.h"
 #include "support/TemporaryDirectory.h"
 
 namespace Orvane::App {
@@ -31,6 +32,7 @@ public:
             close(pipeEnds[1]);
             setenv("DISPLAY", ":orvane-test", 1);
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            if (!Testing::GamePreload().empty()) setenv("LD_PRELOAD", Testing::GamePreload().c_str(), 1);
             execl(ORVANE_BINARY, ORVANE_BINARY, "--windowed", "--data-dir", dataDir.c_str(), nullptr);
             _exit(127);
         }
