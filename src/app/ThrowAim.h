@@ -18,11 +18,11 @@ struct ThrowFlight {
     float step = 0.02f;
 };
 
-// Where the die comes down to `height` when the finger is dragged by `drag` pixels; the highest point reached if it
+// Where the die comes down to `height` when the finger is dragged by `drag` screen pixels; the highest point reached if it
 // never comes down that low.
 Platform::Vector3 PredictLanding(const ThrowFlight& flight, Platform::Vector2 drag, float height);
 
-// The drag (pixels, upward drags up to `maxDrag.y`, sideways within ±`maxDrag.x`) whose landing comes closest to
+// The drag (screen pixels, upward drags up to `maxDrag.y`, sideways within ±`maxDrag.x`) whose landing comes closest to
 // `target` on the ground; a target beyond the longest throw gets the longest throw toward it.
 Platform::Vector2 DragToLandOn(const ThrowFlight& flight, const Platform::Vector3& target, Platform::Vector2 maxDrag);
 

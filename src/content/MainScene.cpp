@@ -39,8 +39,8 @@ GameObject* AddCamera(const json& settings) {
     const json camera = settings.value("camera", json::object());
     GameObject* object = GameObject::Create("Main Camera");
     object->SetTag("MainCamera");
-    object->transform()->SetLocalPosition(SceneValues::VectorOr(camera.value("position", json()), {0, 14, -15}));
-    object->transform()->SetLocalEulerAngles(SceneValues::VectorOr(camera.value("eulerAngles", json()), {48, 0, 0}));
+    object->transform()->SetLocalPosition(SceneValues::VectorOr(camera.value("position", json()), {0, 10, -14}));
+    object->transform()->SetLocalEulerAngles(SceneValues::VectorOr(camera.value("eulerAngles", json()), {28, 0, 0}));
     auto* lens = object->AddComponent<Platform::Camera>();
     lens->fieldOfView = SceneValues::NumberOr(camera.value("fieldOfView", json()), lens->fieldOfView, 1, 179);
     object->AddComponent<Cam>()->nqCamera = lens;

@@ -142,7 +142,9 @@ TEST_F(PlayerControlTest, ReleasingADragThatBeganOnTheHeldDieThrowsItWithTheDrag
         const Vector3 expected = force * (Platform::Time::fixedDeltaTime() / body->mass());
         EXPECT_NEAR(body->velocity().x, expected.x, 0.05f * expected.magnitude());
         EXPECT_NEAR(body->velocity().z, expected.z, 0.05f * expected.magnitude());
-        EXPECT_NEAR(body->velocity().y, expected.y, 0.1f * expected.magnitude());
+        // Besides, gravity may have acted for a step.
+        const float gravityStep = (9.81f + CustomGravity::DEFAULT_GRAVITY) * Platform::Time::fixedDeltaTime();
+        EXPECT_NEAR(body->velocity().y, expected.y, 0.1f * expected.magnitude() + gravityStep);
         EXPECT_EQ(character->transform()->localEulerAngles(), Vector3()) << "aiming does not turn the character";
     }
 }
@@ -154,7 +156,8 @@ TEST_F(PlayerControlTest, AimingDrawsTwentyPointsFromTheDieAlongTheThrow) {
     const Vector2 drag(30, 80);
     Drag(ScreenPointOf(*held), drag, false);
     ASSERT_EQ(lr->positionCount(), TrajectoryPreview::SEGMENT_COUNT);
-    const Vector3 force(3 * drag.x, 500 + 1.25f * drag.y, 3 * drag.y);
+    // The line follows the share of the force that a unit of the die's mass gets.
+    const Vector3 force = Vector3(3 * drag.x, 500 + 1.25f * drag.y, 3 * drag.y) / held->GetComponent<Platform::Rigidbody>()->mass();
     const float dt = Platform::Time::fixedDeltaTime();
     const Vector3 start = held->transform()->position();
     for (int i : {0, 1, 10, 19}) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "content/MainScene.h"
 #include "core/Cam.h"
 #include "dice/Character.h"
 #include "dice/Hand.h"
+#include "dice/Player.h"
 #include "dice/TrajectoryPreview.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
@@ -42,11 +46,13 @@ protected:
         TrajectoryPreview::ResetInstance();
     }
 
+public:
     static Vector2 OnScreen(const Dice& dice) {
         const Platform::Vector3 point = NQBehaviour::CAM->nqCamera->WorldToScreenPoint(dice.transform()->position());
         return {point.x, point.y};
     }
 
+protected:
     static bool CastsShadows(const Dice& dice) {
         const auto renderers = dice.gameObject()->GetComponentsInChildren<Platform::Renderer>(true);
         EXPECT_FALSE(renderers.empty());
@@ -160,6 +166,63 @@ TEST_F(PlayerSeatTest, AfterATurnTheHandsStayOnTheScreenAndGetTheirDiceBack) {
             StepFrames(1);
         }
     }
+}
+
+// Where a die thrown by a straight drag up the screen first comes down to the floor: its distance ahead of the hand.
+// The drag is given in reference pixels and made in the screen's own pixels.
+float LandingDistance(Hand& hand, float referenceDrag, const std::function<void(int)>& step) {
+    Dice* held = hand.DiceHeld();
+    if (held == nullptr) return -1;
+    const Platform::Vector3 from = held->transform()->position();
+    const Vector2 start = PlayerSeatTest::OnScreen(*held);
+    const Vector2 end = start + Vector2(0, referenceDrag * Player::ScreenScale());
+    Input::QueuePointer(PointerPhase::Down, start);
+    step(1);
+    for (int i = 1; i <= 6; ++i) {
+        Input::QueuePointer(PointerPhase::Move, start + (end - start) * (static_cast<float>(i) / 6));
+        step(1);
+    }
+    Input::QueuePointer(PointerPhase::Up, end);
+    for (int frame = 0; frame < 240; ++frame) {
+        step(1);
+        const Platform::Vector3 at = held->transform()->position();
+        if (held->IsActive() && at.y < 1) return at.z - from.z;
+    }
+    return -1;
+}
+
+TEST_F(PlayerSeatTest, ALongerDragThrowsFurtherAndTheSameGestureThrowsTheSameInAnyWindow) {
+    const float drags[] = {150, 400, 700, 1000, 1300, 1600, 1900};
+    struct Size {
+        int width, height;
+    };
+    std::vector<std::vector<float>> reaches;
+    for (const Size size : {Size{Platform::Screen::REFERENCE_WIDTH, Platform::Screen::REFERENCE_HEIGHT}, Size{802, 1728}}) {
+        Platform::Screen::SetSize(size.width, size.height);
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        std::vector<float>& reach = reaches.emplace_back();
+        for (const float drag : drags) {
+            NQBehaviour::GAME->SetState(Game::States::Home);
+            StepFrames(1);
+            NQBehaviour::GAME->SetState(Game::States::Playing);
+            StepFrames(1);
+            const Vector2 die = OnScreen(*character->LeftHand()->DiceHeld());
+            ASSERT_LT(die.y / Player::ScreenScale() + drag, Platform::Screen::REFERENCE_HEIGHT) << "a drag on screen";
+            reach.push_back(LandingDistance(*character->LeftHand(), drag, [this](int frames) { StepFrames(frames); }));
+            SCOPED_TRACE(drag);
+            ASSERT_GT(reach.back(), 0) << "landed ahead";
+            if (reach.size() > 1) {
+                EXPECT_GT(reach.back(), reach[reach.size() - 2] + 0.5f) << "further than a shorter drag";
+            }
+        }
+    }
+    Platform::Screen::SetSize(Platform::Screen::REFERENCE_WIDTH, Platform::Screen::REFERENCE_HEIGHT);
+    for (size_t i = 0; i < std::size(drags); ++i) {
+        EXPECT_NEAR(reaches[0][i], reaches[1][i], 0.3f) << "a drag of " << drags[i] << " reference pixels";
+    }
+    // The shortest drag drops the die just inside the near wall, the longest carries it to the opponent's end.
+    EXPECT_LT(reaches[0].front(), 5);
+    EXPECT_GT(reaches[0].back(), 21);
 }
 
 }  // namespace
