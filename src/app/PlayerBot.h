@@ -18,8 +18,14 @@ namespace Orvane::App {
 // frames so that the throw lands on an enemy (with some aim error) and lifts; now and then it drags over the arena
 // instead to turn the character a little. What its gestures do is entirely the player controls' business.
 // Randomness comes from the game's shared generator, so a seeded run plays the same game again.
+//
+// Two profiles: the expert predicts each throw's flight from the physics and aims it at a chosen spot; the novice
+// plays as a newcomer does, dragging straight from the die toward the opponent or an enemy monster, as far on the
+// screen as the target looks, with a person's error in length and direction and no idea of the physics.
 class PlayerBot : public Platform::Component {
 public:
+    enum class Profile { Expert, Novice };
+
     static constexpr float THINK_MIN = 0.3f;  // seconds between gestures
     static constexpr float THINK_MAX = 1.2f;
     static constexpr int DRAG_FRAMES_MIN = 5;
@@ -38,6 +44,12 @@ public:
     static constexpr float APPROACH_MAX = 0.7f;
     // A finger stays this far (pixels) inside the screen's edges.
     static constexpr float SCREEN_MARGIN = 24;
+    // The novice's error: the drag's length off by up to this share, its direction by up to this many degrees.
+    static constexpr float NOVICE_LENGTH_ERROR = 0.2f;
+    static constexpr float NOVICE_ANGLE_ERROR = 10;
+
+    Profile profile() const { return _profile; }
+    void SetProfile(Profile profile) { _profile = profile; }
 
     // Gestures begun: presses on a held die and presses elsewhere.
     int throwsAttempted() const { return _throwsAttempted; }
@@ -57,7 +69,10 @@ private:
     void Rest();
     // Where the die from `hand` should land; false when there is nothing to aim at.
     bool ChooseTarget(const Hand& hand, Platform::Vector3& target) const;
+    // The novice's drag from the die at `start` toward the opponent or an enemy; false with nothing to aim at.
+    bool NoviceDrag(Platform::Vector2 start, Platform::Vector2& drag) const;
 
+    Profile _profile = Profile::Expert;
     bool _pressed = false;
     std::vector<Platform::Vector2> _path;  // the moves still to make, one a frame
     Platform::Vector2 _finger;

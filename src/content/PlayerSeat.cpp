@@ -64,7 +64,7 @@ Hand* AddHand(Character& character, const char* name, const json& settings, cons
 
 Dicer* AddDummy(GameObject& seat, const json& settings) {
     GameObject* object = GameObject::Create("Dummy", seat.transform());
-    object->transform()->SetPosition(SceneValues::VectorOr(settings.value("position", json()), {2.5f, 0, -4.5f}));
+    object->transform()->SetPosition(SceneValues::VectorOr(settings.value("position", json()), {2.5f, 0, -3}));
     auto* dummy = object->AddComponent<Dicer>();
     dummy->hp = SceneValues::NumberOr(settings.value("hp", json()), 3, 1, 1000);
     const Platform::Color color = SceneValues::ColorOr(settings.value("color", json()), {0.85f, 0.7f, 0.45f, 1});
@@ -106,7 +106,7 @@ Player* PlayerSeat::Build(const json& settings, GameObject& camera) {
     auto* player = root->AddComponent<Player>();
 
     GameObject* object = GameObject::Create("Character", root->transform());
-    object->transform()->SetPosition(SceneValues::VectorOr(seat.value("position", json()), {0, 0, -4.5f}));
+    object->transform()->SetPosition(SceneValues::VectorOr(seat.value("position", json()), {0, 0, -3}));
     auto* character = object->AddComponent<Character>();
     character->hp = SceneValues::NumberOr(seat.value("hp", json()), 3, 1, 1000);
     const Platform::Color color = SceneValues::ColorOr(seat.value("color", json()), {0.3f, 0.55f, 0.95f, 1});
@@ -118,9 +118,9 @@ Player* PlayerSeat::Build(const json& settings, GameObject& camera) {
         character->SetPrefabs(faces, monster, buff);
     }
 
-    character->SetLeftHand(AddHand(*character, "LeftHand", seat.value("leftHand", json()), {-0.6f, 7.52f, -11.47f},
+    character->SetLeftHand(AddHand(*character, "LeftHand", seat.value("leftHand", json()), {-0.6f, 7.3f, -11.58f},
                                    StartingDice::MONSTER));
-    character->SetRightHand(AddHand(*character, "RightHand", seat.value("rightHand", json()), {0.6f, 7.52f, -11.47f},
+    character->SetRightHand(AddHand(*character, "RightHand", seat.value("rightHand", json()), {0.6f, 7.3f, -11.58f},
                                     BuffDiceBuilder::KIND));
     character->_dummy = AddDummy(*root, seat.value("dummy", json::object()));
     AddControls(*root);

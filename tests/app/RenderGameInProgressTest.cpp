@@ -138,8 +138,8 @@ TEST_F(RenderGameInProgressTest, TheFrameShowsTheArenaTheHeldDiceTheClocksTheAim
         SCOPED_TRACE(clock);
         ASSERT_TRUE(overlay.contains(clock));
         const float x = overlay[clock][0].get<float>(), y = 1 - overlay[clock][1].get<float>();
-        // The clocks lie over the near floor, seen beside them at the screen's edge.
-        const RenderPicture::Pixel track = ClockTrackOver(overlay, picture.At(x < 0.5f ? 0.01f : 0.99f, y));
+        // The clocks lie over the near floor, seen beside them toward the middle.
+        const RenderPicture::Pixel track = ClockTrackOver(overlay, picture.At(x < 0.5f ? 0.2f : 0.8f, y));
         EXPECT_GT(picture.Share(x - 0.02f, x + 0.02f, y - 0.01f, y + 0.01f,
                                 [&](const RenderPicture::Pixel& p) { return p.DistanceTo(track) <= 12; }),
                   0.9f)

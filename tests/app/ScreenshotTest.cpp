@@ -65,8 +65,8 @@ TEST(ScreenshotTest, AGameShowsTheArenaTheDiceInHandAndTheOverlay) {
     for (const char* clock : {"monsterClock", "buffClock"}) {
         SCOPED_TRACE(clock);
         const float x = overlay[clock][0].get<float>(), y = 1 - overlay[clock][1].get<float>();
-        // The clocks lie over the near floor, seen beside them at the screen's edge.
-        const Picture::Pixel expected = Testing::ClockTrackOver(overlay, picture.At(x < 0.5f ? 0.01f : 0.99f, y));
+        // The clocks lie over the near floor, seen beside them toward the middle.
+        const Picture::Pixel expected = Testing::ClockTrackOver(overlay, picture.At(x < 0.5f ? 0.2f : 0.8f, y));
         EXPECT_LE(picture.At(x, y).DistanceTo(expected), 12) << "the hand's clock, idle until the first throw";
     }
 }

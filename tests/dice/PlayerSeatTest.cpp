@@ -161,7 +161,10 @@ TEST_F(PlayerSeatTest, AfterATurnTheHandsStayOnTheScreenAndGetTheirDiceBack) {
             EXPECT_LT((OnScreen(*held) - slot).magnitude(), 4) << "where the hand's die always shows";
             Input::QueuePointer(PointerPhase::Down, OnScreen(*held));
             StepFrames(1);
-            EXPECT_EQ(NQBehaviour::PLAYER->preparedDice.Get(), held) << "a finger can take it";
+            // Where the die shows, a finger takes a held die (a kill may have stacked one more behind it).
+            const Dice* taken = NQBehaviour::PLAYER->preparedDice.Get();
+            ASSERT_NE(taken, nullptr) << "a finger can take it";
+            EXPECT_FALSE(taken->IsActive());
             Input::QueuePointer(PointerPhase::Up, OnScreen(*held));
             StepFrames(1);
         }
