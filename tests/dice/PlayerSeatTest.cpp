@@ -3,12 +3,15 @@
 #include <cmath>
 #include <functional>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
+#include "combat/AMonsterBehaviour.h"
+#include "combat/Monster.h"
 #include "content/MainScene.h"
 #include "core/Cam.h"
 #include "dice/Character.h"
+#include "dice/Challenger.h"
 #include "dice/Hand.h"
 #include "dice/Player.h"
 #include "dice/TrajectoryPreview.h"
@@ -18,7 +21,9 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
+#include "platform/PhysicsFixture.h"
 #include "support/GameSceneFixture.h"
 
 namespace Orvane::Testing {
@@ -192,6 +197,39 @@ float LandingDistance(Hand& hand, float referenceDrag, const std::function<void(
         if (held->IsActive() && at.y < 1) return at.z - from.z;
     }
     return -1;
+}
+
+// A die thrown at a monster standing where it comes down: it flies through a monster of its own side, and strikes
+// an enemy's.
+TEST_F(PlayerSeatTest, AThrownDieClearsItsOwnSidesMonstersAndStrikesTheEnemys) {
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own ? "own monster" : "enemy monster");
+        NQBehaviour::GAME->SetState(Game::States::Home);
+        StepFrames(1);
+        NQBehaviour::GAME->SetState(Game::States::Playing);
+        StepFrames(1);
+        Hand* hand = character->LeftHand();
+        const Platform::Vector3 from = hand->DiceHeld()->transform()->position();
+        const auto* original = Platform::Resources::Load<Monster>("Monsters/Hobgoblin");
+        ASSERT_NE(original, nullptr);
+        Dicer* owner = own ? static_cast<Dicer*>(character)
+                           : static_cast<Dicer*>(Platform::Scene::Active()->FindObjectOfType<Challenger>());
+        ASSERT_NE(owner, nullptr);
+        Monster* monster = Platform::Instantiate(*original, Platform::Vector3(from.x, 0, from.z + 9),
+                                                 Platform::Quaternion::identity(), NQBehaviour::GAME->map()->transform());
+        monster->SetOwner(owner);
+        // Grown in, and standing still where the die comes down.
+        monster->Active();
+        for (AMonsterBehaviour* behaviour : monster->gameObject()->GetComponentsInChildren<AMonsterBehaviour>(true))
+            behaviour->SetEnabled(false);
+        auto* contacts = monster->gameObject()->AddComponent<ContactLog>();
+        Dice* thrown = hand->DiceHeld();
+        const float reach = LandingDistance(*hand, 700, [this](int frames) { StepFrames(frames); });
+        StepSeconds(0.5f);
+        bool struck = false;
+        for (const ContactLog::Event& event : contacts->events) struck |= event.other == thrown->gameObject()->name();
+        EXPECT_EQ(struck, !own) << "the die came down " << reach << " ahead; " << contacts->Summary();
+    }
 }
 
 TEST_F(PlayerSeatTest, ALongerDragThrowsFurtherAndTheSameGestureThrowsTheSameInAnyWindow) {
