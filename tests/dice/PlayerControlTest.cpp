@@ -149,7 +149,7 @@ TEST_F(PlayerControlTest, ReleasingADragThatBeganOnTheHeldDieThrowsItWithTheDrag
     }
 }
 
-TEST_F(PlayerControlTest, AimingDrawsTwentyPointsFromTheDieAlongTheThrow) {
+TEST_F(PlayerControlTest, AimingDrawsTwentyPointsFromTheDieAlongTheFlight) {
     Dice* held = hand->DiceHeld();
     ASSERT_NE(held->GetComponent<CustomGravity>(), nullptr);
     const float gravity = held->GetComponent<CustomGravity>()->Gravity();
@@ -162,7 +162,7 @@ TEST_F(PlayerControlTest, AimingDrawsTwentyPointsFromTheDieAlongTheThrow) {
     const Vector3 start = held->transform()->position();
     for (int i : {0, 1, 10, 19}) {
         const float t = static_cast<float>(i) / 20;
-        const Vector3 expected = start + force * (dt * t) - Vector3::up() * (0.6f * gravity * t * t);
+        const Vector3 expected = start + force * (dt * t) - Vector3::up() * (0.5f * (9.81f + gravity) * t * t);
         EXPECT_NEAR((lr->GetPosition(i) - expected).magnitude(), 0, 1e-4f) << "point " << i;
     }
     EXPECT_FALSE(held->IsActive()) << "aiming alone throws nothing";

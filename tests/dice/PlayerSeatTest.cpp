@@ -176,6 +176,36 @@ TEST_F(PlayerSeatTest, AfterATurnTheHandsStayOnTheScreenAndGetTheirDiceBack) {
     }
 }
 
+// The aim line shows the flight the die then flies: where it is half a second after it leaves the hand is where the
+// line's middle point was.
+TEST_F(PlayerSeatTest, TheAimLineFollowsTheDiesFlight) {
+    auto* lr = Platform::Scene::Active()->FindObjectOfType<TrajectoryPreview>()->GetComponent<Platform::LineRenderer>();
+    for (const Vector2 drag : {Vector2(0, 400), Vector2(150, 900), Vector2(-100, 1400)}) {
+        SCOPED_TRACE(drag.y);
+        NQBehaviour::GAME->SetState(Game::States::Home);
+        StepFrames(1);
+        NQBehaviour::GAME->SetState(Game::States::Playing);
+        StepFrames(1);
+        Dice* held = character->LeftHand()->DiceHeld();
+        const Vector2 start = OnScreen(*held);
+        Input::QueuePointer(PointerPhase::Down, start);
+        StepFrames(1);
+        Input::QueuePointer(PointerPhase::Move, start + drag);
+        StepFrames(1);
+        ASSERT_EQ(lr->positionCount(), TrajectoryPreview::SEGMENT_COUNT);
+        const Platform::Vector3 halfway = lr->GetPosition(10) - lr->GetPosition(0);
+        Input::QueuePointer(PointerPhase::Up, start + drag);
+        for (int frame = 0; frame < 60 && !held->IsActive(); ++frame) StepFrames(1);
+        ASSERT_TRUE(held->IsActive());
+        const Platform::Vector3 launched = held->transform()->position();
+        StepSeconds(0.5f);
+        const Platform::Vector3 flown = held->transform()->position() - launched;
+        EXPECT_LT((flown - halfway).magnitude(), 0.1f * halfway.magnitude() + 0.3f)
+            << "flew " << flown.x << " " << flown.y << " " << flown.z << ", line " << halfway.x << " " << halfway.y
+            << " " << halfway.z;
+    }
+}
+
 // Where a die thrown by a straight drag up the screen first comes down to the floor: its distance ahead of the hand.
 // The drag is given in reference pixels and made in the screen's own pixels.
 float LandingDistance(Hand& hand, float referenceDrag, const std::function<void(int)>& step) {
