@@ -163,7 +163,7 @@ bool PlayerBot::BeginThrow() {
     const float width = static_cast<float>(Platform::Screen::width());
     const float height = static_cast<float>(Platform::Screen::height());
     const Vector2 room(std::max(0.0f, std::min(start.x, width - start.x) - SCREEN_MARGIN),
-                       std::clamp(height - SCREEN_MARGIN - start.y, 0.0f, MAX_THROW_DRAG));
+                       std::max(0.0f, height - SCREEN_MARGIN - start.y));
     Press(start, start + DragToLandOn(FlightOf(dice, *camera), target, room));
     ++_throwsAttempted;
     return true;

@@ -31,13 +31,10 @@ public:
     static constexpr int DRAG_FRAMES_MIN = 5;
     static constexpr int DRAG_FRAMES_MAX = 12;
     static constexpr float TURN_CHANCE = 0.12f;
-    // The character stays turned within this many degrees, so the hands stay on the screen.
+    // The character (and the view with it) stays turned within this many degrees, so the arena stays in sight.
     static constexpr float MAX_YAW = 8;
     // How far off the target (metres, each way on the ground) the bot's throws may land.
     static constexpr float AIM_ERROR = 1.2f;
-    // The longest drag up the screen. The throw's reach peaks about here (on the reference screen): a longer drag
-    // only sends the die down steeper and faster, and it bounces high, over the far end's rim.
-    static constexpr float MAX_THROW_DRAG = 1100;
     // A throw at the opponent comes down this fraction of the way there: the die rolls on (a long roll would take
     // it off the far end of the arena), and what it summons walks the rest.
     static constexpr float APPROACH_MIN = 0.45f;
