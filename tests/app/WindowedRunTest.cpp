@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -178,8 +179,15 @@ TEST(WindowedRunTest, OnARealDisplayResizesKeepThePortraitOnScreenAndAWindowDest
         for (const Case c : {Case{1000, 1728}, Case{1000, 700}}) {
             SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
             display.Tool("windowsize " + id + " " + std::to_string(c.width) + " " + std::to_string(c.height));
-            usleep(800 * 1000);
-            const Geometry g = ReadGeometry(display, id);
+            // The game answers the resize within a frame or two; a busy machine may take a while longer.
+            Geometry g;
+            for (int wait = 0; wait < 50; ++wait) {
+                usleep(100 * 1000);
+                g = ReadGeometry(display, id);
+                const bool answered = g.width != c.width || g.height != c.height;
+                if (answered && g.height > 0 && std::abs(static_cast<double>(g.width) / g.height - 1248.0 / 2688.0) < 0.01)
+                    break;
+            }
             ASSERT_GT(g.height, 0);
             EXPECT_NEAR(static_cast<double>(g.width) / g.height, 1248.0 / 2688.0, 0.01) << "portrait kept";
             EXPECT_GE(g.x, 0);
