@@ -12,6 +12,7 @@
 #include "content/SceneValues.h"
 #include "content/StartingDice.h"
 #include "dice/Character.h"
+#include "dice/CharacterView.h"
 #include "dice/Clock.h"
 #include "dice/Hand.h"
 #include "dice/Inputs.h"
@@ -42,9 +43,9 @@ void AddLook(GameObject& owner, std::shared_ptr<Platform::Mesh> mesh, const Vect
 
 // A hand on its own object under the dicer, its animated grip and dice parent where the held die shows, and the
 // reserve die in it turned toward the player, so that the stack grows away from the player, up the screen.
-Hand* AddHand(Character& character, const char* name, const json& settings, const Vector3& fallbackPosition,
+Hand* AddHand(Platform::Transform& view, const char* name, const json& settings, const Vector3& fallbackPosition,
               std::string_view kind) {
-    GameObject* object = GameObject::Create(name, character.transform());
+    GameObject* object = GameObject::Create(name, &view);
     GameObject& grip = HandAnimation::Rig(*object, SceneValues::VectorOr(settings, fallbackPosition));
     object->AddComponent<Clock>();
     auto* hand = object->AddComponent<Hand>();
@@ -87,13 +88,18 @@ void AddControls(GameObject& seat) {
     line->AddComponent<TrajectoryPreview>()->SetLineRenderer(lr);
 }
 
-// The rig keeps the camera's placement, and the camera rests at the rig's origin: a shake of the camera ends where it
-// began.
-void SeatCamera(Character& character, GameObject& camera) {
-    GameObject* rig = GameObject::Create("CameraRig", character.transform());
-    rig->transform()->SetPosition(camera.transform()->position());
-    rig->transform()->SetRotation(camera.transform()->rotation());
-    camera.transform()->SetParent(rig->transform(), false);
+// The character's view takes the camera's placement, and the camera rests at the view's origin: a shake of the
+// camera ends where it began.
+Platform::Transform& AddView(Character& character, const GameObject& camera) {
+    GameObject* view = GameObject::Create("View", character.transform());
+    view->transform()->SetPosition(camera.transform()->position());
+    view->transform()->SetRotation(camera.transform()->rotation());
+    view->AddComponent<CharacterView>();
+    return *view->transform();
+}
+
+void SeatCamera(Platform::Transform& view, GameObject& camera) {
+    camera.transform()->SetParent(&view, false);
     camera.transform()->SetLocalPosition(Vector3::zero());
     camera.transform()->SetLocalRotation(Platform::Quaternion::identity());
 }
@@ -118,14 +124,15 @@ Player* PlayerSeat::Build(const json& settings, GameObject& camera) {
         character->SetPrefabs(faces, monster, buff);
     }
 
-    character->SetLeftHand(AddHand(*character, "LeftHand", seat.value("leftHand", json()), {-0.6f, 7.3f, -11.58f},
+    Platform::Transform& view = AddView(*character, camera);
+    character->SetLeftHand(AddHand(view, "LeftHand", seat.value("leftHand", json()), {-0.6f, 7.3f, -11.58f},
                                    StartingDice::MONSTER));
-    character->SetRightHand(AddHand(*character, "RightHand", seat.value("rightHand", json()), {0.6f, 7.3f, -11.58f},
+    character->SetRightHand(AddHand(view, "RightHand", seat.value("rightHand", json()), {0.6f, 7.3f, -11.58f},
                                     BuffDiceBuilder::KIND));
     character->_dummy = AddDummy(*root, seat.value("dummy", json::object()));
     AddControls(*root);
     root->SetActive(true);
-    SeatCamera(*character, camera);
+    SeatCamera(view, camera);
     return player;
 }
 

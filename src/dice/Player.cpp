@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Cam.h"
+#include "dice/CharacterView.h"
 #include "dice/CustomGravity.h"
 #include "dice/Hand.h"
 #include "dice/Inputs.h"
@@ -114,6 +115,8 @@ void Player::SwipeRotate(PanGestureRecognizer& pan) {
     angles.x = angles.x > 180 ? std::max(angles.x, MIN_PITCH) : std::min(angles.x, MAX_PITCH);
     angles.y += move.x / scale * ROTATE_SPEED;
     turned->SetLocalEulerAngles(angles);
+    // At once, not at the end of the frame: a die thrown in this frame leaves the hand from its place on the screen.
+    if (auto* view = character->gameObject()->GetComponentInChildren<CharacterView>()) view->KeepPlace();
 }
 
 }  // namespace Orvane

@@ -131,7 +131,8 @@ TEST_F(PlayerSeatTest, AfterATurnTheHandsStayOnTheScreenAndGetTheirDiceBack) {
         {"throw, then a drag across the arena", true, false, {500, 0}},
         {"throw, then a drag from the empty slot", true, true, {-300, 250}},
         {"no throw, a drag across with both dice held", false, false, {-600, 0}},
-        {"throw, then a drag down the arena (pitch)", true, false, {120, -900}},
+        {"throw, then a drag down the arena (pitch down)", true, false, {120, -900}},
+        {"throw, then a drag up the arena (pitch up)", true, false, {-80, 900}},
     };
     const float width = static_cast<float>(Platform::Screen::width());
     const float height = static_cast<float>(Platform::Screen::height());
@@ -150,8 +151,11 @@ TEST_F(PlayerSeatTest, AfterATurnTheHandsStayOnTheScreenAndGetTheirDiceBack) {
             StepSeconds(0.3f);
             ASSERT_TRUE(left->DiceHeld()->IsActive()) << "thrown";
         }
+        const Platform::Vector3 eye = NQBehaviour::CAM->nqCamera->transform()->position();
         const Vector2 from = c.fromEmptySlot ? leftSlot : Vector2(width / 2, height * 0.6f);
         Drag(from, c.drag);
+        EXPECT_LT((NQBehaviour::CAM->nqCamera->transform()->position() - eye).magnitude(), 1e-3f)
+            << "the view turns where it stands";
         EXPECT_GT(std::abs(Platform::Mathf::DeltaAngle(0, character->transform()->localEulerAngles().y)) +
                       std::abs(Platform::Mathf::DeltaAngle(0, character->transform()->localEulerAngles().x)),
                   5)
