@@ -39,15 +39,16 @@ using Platform::GameObject;
 namespace {
 Clock* ClockOf(const Hand* hand) { return hand != nullptr ? hand->GetComponent<Clock>() : nullptr; }
 
-void AddCamera(const ResourceObject& settings) {
+GameObject* AddCamera(const ResourceObject& settings) {
     const ResourceObject camera = SceneValues::ObjectOf(settings, "camera");
     GameObject* object = GameObject::Create("Main Camera");
     object->SetTag("MainCamera");
-    object->transform()->SetLocalPosition(SceneValues::VectorOf(camera, "position", {0, 14, -15}));
-    object->transform()->SetLocalEulerAngles(SceneValues::VectorOf(camera, "eulerAngles", {48, 0, 0}));
+    object->transform()->SetLocalPosition(SceneValues::VectorOf(camera, "position", {0, 10, -14}));
+    object->transform()->SetLocalEulerAngles(SceneValues::VectorOf(camera, "eulerAngles", {28, 0, 0}));
     auto* lens = object->AddComponent<Platform::Camera>();
     lens->fieldOfView = SceneValues::NumberOf(camera, "fieldOfView", lens->fieldOfView, {1, 179});
     object->AddComponent<Cam>()->nqCamera = lens;
+    return object;
 }
 
 void AddSun(const ResourceObject& settings) {
@@ -95,12 +96,12 @@ bool MainScene::Build() {
                                                              "ignoreFirstMapRandom", std::min(1, mapCount - 1),
                                                              {0, static_cast<double>(mapCount - 1)});
 
-    AddCamera(settings);
+    GameObject* camera = AddCamera(settings);
     AddSun(settings);
     GameObject::Create("ManagerMonsterDeathEvent")->AddComponent<ManagerMonsterDeathEvent>();
     Game* game = GameObject::Create("Game")->AddComponent<Game>();
     // The hands, the character and the overlay listen to the game from their creation.
-    const Player* player = PlayerSeat::Build(settings);
+    const Player* player = PlayerSeat::Build(settings, *camera);
     Character* character = player->character.Get();
     // The kill reward's flight sparkles like a summoning.
     character->SetVfxDiceBonus(Platform::Resources::Load<GameObject>(std::string(MonsterBuilder::EFFECT_FOLDER) + "Invocation"));

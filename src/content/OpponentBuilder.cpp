@@ -17,6 +17,7 @@
 #include "dice/DiceDataAsset.h"
 #include "dice/Hand.h"
 #include "platform/base/Log.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
@@ -44,6 +45,7 @@ Hand* AddHand(Challenger& challenger, const char* name, float side, const Dice& 
     auto* hand = object->AddComponent<Hand>();
     GameObject* parent = GameObject::Create("DiceParent", grip.transform());
     Dice* reserve = Platform::Instantiate(original, parent->transform());
+    if (auto* body = reserve->GetComponent<Platform::Rigidbody>()) body->SetMass(DiceBuilder::OPPONENT_DICE_MASS);
     if (faces != nullptr) reserve->SetDiceData(faces);
     reserve->gameObject()->SetActive(false);
     hand->SetReserveDice(reserve);

@@ -109,7 +109,7 @@ TEST_F(RenderGameInProgressTest, TheFrameShowsTheArenaTheHeldDiceTheClocksTheAim
                                           static_cast<int>(std::lround(255 * clear.b))};
     const auto floor = [](const RenderPicture::Pixel& p) { return p.IsFloor(); };
 
-    EXPECT_GT(picture.Share(0.1f, 0.9f, 0.2f, 0.5f, floor), 0.5f) << "the arena's floor fills the upper half";
+    EXPECT_GT(picture.Share(0.1f, 0.9f, 0.45f, 0.7f, floor), 0.5f) << "the arena's floor fills the middle of the screen";
     for (const Hand* hand : hands) {
         SCOPED_TRACE(hand->gameObject()->name());
         const Vector2 at = InFrame(hand->DiceHeld()->transform()->position());
@@ -123,11 +123,12 @@ TEST_F(RenderGameInProgressTest, TheFrameShowsTheArenaTheHeldDiceTheClocksTheAim
 
     const nlohmann::json overlay = MainSceneSettings().value("overlay", nlohmann::json::object());
     ASSERT_TRUE(overlay.contains("clockTrackColor"));
-    const RenderPicture::Pixel track = ClockTrackOver(overlay, background);
     for (const char* clock : {"monsterClock", "buffClock"}) {
         SCOPED_TRACE(clock);
         ASSERT_TRUE(overlay.contains(clock));
         const float x = overlay[clock][0].get<float>(), y = 1 - overlay[clock][1].get<float>();
+        // The clocks lie over the near floor, seen beside them toward the middle.
+        const RenderPicture::Pixel track = ClockTrackOver(overlay, picture.At(x < 0.5f ? 0.2f : 0.8f, y));
         EXPECT_GT(picture.Share(x - 0.02f, x + 0.02f, y - 0.01f, y + 0.01f,
                                 [&](const RenderPicture::Pixel& p) { return p.DistanceTo(track) <= 12; }),
                   0.9f)

@@ -117,7 +117,7 @@ TEST_F(MainSceneTest, TheHeldDiceShowInTheBottomBandAndTheSideStandsInTheArena) 
 
     for (const Platform::Transform* side : {character->transform(), character->_dummy->transform()}) {
         const Platform::Vector3 point = OnScreen(side->position());
-        EXPECT_GT(point.y, 0.22f * height) << side->gameObject()->name() << " stands above the hands";
+        EXPECT_GT(point.y, 0.12f * height) << side->gameObject()->name() << " stands in view, between the hands";
         EXPECT_GT(point.x, 0);
         EXPECT_LT(point.x, width);
     }
