@@ -128,7 +128,7 @@ TEST_F(RenderGameInProgressTest, TheFrameShowsTheArenaTheHeldDiceTheClocksTheAim
         ASSERT_TRUE(overlay.contains(clock));
         const float x = overlay[clock][0].get<float>(), y = 1 - overlay[clock][1].get<float>();
         // The clocks lie over the near floor, seen beside them toward the middle.
-        const RenderPicture::Pixel track = ClockTrackOver(overlay, picture.At(x < 0.5f ? 0.2f : 0.8f, y));
+        const RenderPicture::Pixel track = ClockTrackOver(overlay, picture.At(x < 0.5f ? x + 0.1f : x - 0.1f, y));
         EXPECT_GT(picture.Share(x - 0.02f, x + 0.02f, y - 0.01f, y + 0.01f,
                                 [&](const RenderPicture::Pixel& p) { return p.DistanceTo(track) <= 12; }),
                   0.9f)

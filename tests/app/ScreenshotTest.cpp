@@ -66,7 +66,7 @@ TEST(ScreenshotTest, AGameShowsTheArenaTheDiceInHandAndTheOverlay) {
         SCOPED_TRACE(clock);
         const float x = overlay[clock][0].get<float>(), y = 1 - overlay[clock][1].get<float>();
         // The clocks lie over the near floor, seen beside them toward the middle.
-        const Picture::Pixel expected = Testing::ClockTrackOver(overlay, picture.At(x < 0.5f ? 0.2f : 0.8f, y));
+        const Picture::Pixel expected = Testing::ClockTrackOver(overlay, picture.At(x < 0.5f ? x + 0.1f : x - 0.1f, y));
         EXPECT_LE(picture.At(x, y).DistanceTo(expected), 12) << "the hand's clock, idle until the first throw";
     }
 }
