@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "combat/AgentController.h"
+#include "combat/FighterRegistry.h"
 #include "combat/ManagerMonsterDeathEvent.h"
 #include "combat/SpawnEffect.h"
 #include "dice/Character.h"
@@ -51,6 +52,7 @@ void Stop(const Platform::Ref<Platform::ParticleSystem>& effect) {
 
 void Monster::Awake() {
     AMonster::Awake();
+    FighterRegistry::Of(*gameObject()->scene()).Add(*this);
     _baseScale = transform()->localScale();
     _rigidbody = GetComponent<Platform::Rigidbody>();
     _animator = gameObject()->GetComponentInChildren<Platform::Animator>(true);
@@ -61,6 +63,11 @@ void Monster::Awake() {
 
 void Monster::Start() {
     if (ManagerMonsterDeathEvent* relay = ManagerMonsterDeathEvent::Instance.Get()) relay->RequestSubscribe(this);
+}
+
+void Monster::OnDestroy() {
+    AMonster::OnDestroy();
+    if (FighterRegistry* fighters = FighterRegistry::Find(*this)) fighters->Remove(*this);
 }
 
 void Monster::OnDestroyNotQuitting() { Platform::Tweens::Kill(transform()); }
@@ -105,6 +112,7 @@ void Monster::Attack() {
 
 void Monster::SetOwner(Dicer* dicer) {
     AMonster::SetOwner(dicer);
+    if (FighterRegistry* fighters = FighterRegistry::Find(*this)) fighters->OwnerChanged();
     if (dicer == nullptr || !_disk) return;
     Platform::Color color = dicer->Color();
     color.a = 0.7f;

@@ -1,5 +1,6 @@
 #include "dice/Dicer.h"
 
+#include "combat/FighterRegistry.h"
 #include "combat/MonsterDice.h"
 #include "dice/Hand.h"
 #include "platform/anim/Animator.h"
@@ -8,6 +9,16 @@
 #include "platform/time/Scheduler.h"
 
 namespace Orvane {
+
+void Dicer::Awake() {
+    ADamageable::Awake();
+    FighterRegistry::Of(*gameObject()->scene()).Add(*this);
+}
+
+void Dicer::OnDestroy() {
+    ADamageable::OnDestroy();
+    if (FighterRegistry* fighters = FighterRegistry::Find(*this)) fighters->Remove(*this);
+}
 
 void Dicer::SetLeftHand(Hand* hand) { _leftHand = hand; }
 

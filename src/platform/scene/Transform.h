@@ -16,9 +16,21 @@ public:
     Vector3 localPosition() const { return _localPosition; }
     Quaternion localRotation() const { return _localRotation; }
     Vector3 localScale() const { return _localScale; }
-    void SetLocalPosition(const Vector3& position) { _localPosition = position; }
-    void SetLocalRotation(const Quaternion& rotation) { _localRotation = rotation.normalized(); }
-    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+    void SetLocalPosition(const Vector3& position) {
+        _localPosition = position;
+        ++_changes;
+    }
+    void SetLocalRotation(const Quaternion& rotation) {
+        _localRotation = rotation.normalized();
+        ++_changes;
+    }
+    void SetLocalScale(const Vector3& scale) {
+        _localScale = scale;
+        ++_changes;
+    }
+    // Grows with every change of any Transform's placement or parent: world positions read while it kept one value
+    // are still what they were.
+    static uint64_t ChangeCount() { return _changes; }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -66,6 +78,7 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();
+    inline static uint64_t _changes = 0;
 };
 
 }  // namespace Orvane::Platform
