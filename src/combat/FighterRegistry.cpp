@@ -54,29 +54,37 @@ void FighterRegistry::Remove(Dicer& dicer) {
 }
 
 void FighterRegistry::Refresh() {
-    if (!_stale && _placedAt == Platform::Transform::ChangeCount()) return;
-    _placements.resize(_monsters.size());
-    for (size_t i = 0; i < _monsters.size(); ++i) {
-        const Dicer* owner = _monsters[i]->Owner();
-        _placements[i] = {_monsters[i]->transform()->position(), owner,
-                          owner != nullptr ? owner->handle() : Platform::ObjectHandle{}};
+    if (!_stale && _placedAt == Platform::Transform::WatchedChanges()) return;
+    for (Side& side : _sides) side.grid.Clear();
+    for (Monster* monster : _monsters) {
+        const Dicer* owner = monster->Owner();
+        const Platform::ObjectHandle ownerHandle = owner != nullptr ? owner->handle() : Platform::ObjectHandle{};
+        auto side = std::find_if(_sides.begin(), _sides.end(),
+                                 [&](const Side& s) { return s.owner == owner && s.ownerHandle == ownerHandle; });
+        if (side == _sides.end()) side = _sides.insert(_sides.end(), Side{owner, ownerHandle, {}});
+        Platform::Transform* placement = monster->transform();
+        side->grid.Add(placement->position(), monster);
+        // Until the next look, only a change to one of these can move the monster.
+        for (Platform::Transform* t = placement; t != nullptr; t = t->parent()) t->Watch();
     }
-    _placedAt = Platform::Transform::ChangeCount();
+    std::erase_if(_sides, [](const Side& side) { return side.grid.empty(); });
+    for (Side& side : _sides) side.grid.Build();
+    _placedAt = Platform::Transform::WatchedChanges();
     _stale = false;
 }
 
 FighterRegistry::Nearest<Monster> FighterRegistry::NearestMonster(const Platform::Vector3& from, const Dicer* side) {
     Refresh();
     Nearest<Monster> nearest{nullptr, std::numeric_limits<float>::infinity()};
-    for (size_t i = 0; i < _placements.size(); ++i) {
-        const Placement& placement = _placements[i];
-        const float distance = Platform::Vector3::Distance(from, placement.position);
-        if (!(distance <= nearest.distance)) continue;
-        Monster& candidate = *_monsters[i];
-        if (!Beats(distance, candidate, nearest.distance, nearest.fighter)) continue;
-        const Dicer* owner = Platform::ObjectTable::IsAlive(placement.ownerHandle) ? placement.owner : nullptr;
-        if (owner == side || !candidate.gameObject()->activeInHierarchy()) continue;
-        nearest = {&candidate, distance};
+    for (const Side& other : _sides) {
+        const Dicer* owner = Platform::ObjectTable::IsAlive(other.ownerHandle) ? other.owner : nullptr;
+        if (owner == side) continue;
+        other.grid.VisitWithin(from, nearest.distance, [&](const SideGrid::Member& member) {
+            const float distance = Platform::Vector3::Distance(from, member.position);
+            if (!Beats(distance, *member.monster, nearest.distance, nearest.fighter)) return;
+            if (!member.monster->gameObject()->activeInHierarchy()) return;
+            nearest = {member.monster, distance};
+        });
     }
     return nearest;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "combat/SideGrid.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -50,18 +51,18 @@ public:
     Nearest<Dicer> NearestDicer(const Platform::Vector3& from, const Dicer* side, const Dicer* decoy, float within) const;
 
 private:
-    // Where a monster stood and whose side it was on when the registry last looked.
-    struct Placement {
-        Platform::Vector3 position;
+    // The monsters of one side, by where they stood when the registry last looked.
+    struct Side {
         const Dicer* owner;
-        Platform::ObjectHandle ownerHandle;  // the owner reads as none once this no longer resolves
+        Platform::ObjectHandle ownerHandle;  // the side's owner reads as none once this no longer resolves
+        SideGrid grid;
     };
 
-    // Reads every monster's position again when a Transform or a member changed since the last look.
+    // Looks at every monster again when a member, a side or a watched Transform changed since the last look.
     void Refresh();
 
     std::vector<Monster*> _monsters;
-    std::vector<Placement> _placements;  // one per monster, in the same order
+    std::vector<Side> _sides;
     std::vector<Dicer*> _dicers;
     uint64_t _placedAt = 0;
     bool _stale = true;

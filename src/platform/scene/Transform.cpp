@@ -45,13 +45,13 @@ Vector3 Transform::InverseTransformPoint(const Vector3& worldPoint) const {
 void Transform::SetPosition(const Vector3& worldPosition) {
     const Transform* up = parent();
     _localPosition = up != nullptr ? up->InverseTransformPoint(worldPosition) : worldPosition;
-    ++_changes;
+    Changed();
 }
 
 void Transform::SetRotation(const Quaternion& worldRotation) {
     const Transform* up = parent();
     _localRotation = (up != nullptr ? Quaternion::Inverse(up->rotation()) * worldRotation : worldRotation).normalized();
-    ++_changes;
+    Changed();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& worldPosition, const Quaternion& worldRotation) {
@@ -164,7 +164,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
     Scene* scene = owner->scene();
     std::unique_ptr<GameObject> node = Scene::Detach(*owner);
-    ++_changes;
+    // A new parent may put anything, watched or not, above a watched Transform.
+    ++_watchedChanges;
     owner->_parent = parentObject;
     if (parentObject != nullptr) parentObject->_children.push_back(std::move(node));
     else scene->_roots.push_back(std::move(node));

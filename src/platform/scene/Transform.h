@@ -18,19 +18,22 @@ public:
     Vector3 localScale() const { return _localScale; }
     void SetLocalPosition(const Vector3& position) {
         _localPosition = position;
-        ++_changes;
+        Changed();
     }
     void SetLocalRotation(const Quaternion& rotation) {
         _localRotation = rotation.normalized();
-        ++_changes;
+        Changed();
     }
     void SetLocalScale(const Vector3& scale) {
         _localScale = scale;
-        ++_changes;
+        Changed();
     }
-    // Grows with every change of any Transform's placement or parent: world positions read while it kept one value
-    // are still what they were.
-    static uint64_t ChangeCount() { return _changes; }
+
+    // From now on changes of this Transform count in WatchedChanges(). Watching a Transform and its ancestors tells
+    // whether its world position may have moved: not while WatchedChanges() keeps its value.
+    void Watch() { _watched = true; }
+    // Grows with every change of a watched Transform's placement and with every change of parent anywhere.
+    static uint64_t WatchedChanges() { return _watchedChanges; }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -78,7 +81,12 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();
-    inline static uint64_t _changes = 0;
+    bool _watched = false;
+    inline static uint64_t _watchedChanges = 0;
+
+    void Changed() {
+        if (_watched) ++_watchedChanges;
+    }
 };
 
 }  // namespace Orvane::Platform
