@@ -16,6 +16,8 @@ void BM_BattleFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
+// The fight changes as it goes on (the sides close in and crowd together), so every run times the same frames.
+constexpr int FRAMES = 600;
+BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(200)->Arg(800)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
 
 }  // namespace

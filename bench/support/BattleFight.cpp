@@ -157,6 +157,16 @@ void BattleFight::ThrowVolley() {
     }
 }
 
+double BattleFight::Fingerprint() const {
+    double sum = 0;
+    for (const auto& monster : _monsters)
+        if (const Monster* live = monster.Get()) {
+            const Vector3 at = live->transform()->position();
+            sum += static_cast<double>(at.x) + at.y + at.z;
+        }
+    return sum;
+}
+
 int BattleFight::diceAlive() const {
     int alive = 0;
     for (const auto& die : _dice) alive += die ? 1 : 0;

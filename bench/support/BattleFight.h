@@ -48,6 +48,8 @@ public:
     void Frame();
 
     int diceAlive() const;
+    // The sum of every monster's coordinates: two builds that play the same fight print the same figure.
+    double Fingerprint() const;
     Platform::Scene& scene() { return _scene; }
 
 private:
