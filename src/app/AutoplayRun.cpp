@@ -32,6 +32,8 @@ std::string GameLine(const AutoplayGame& game) {
         {"diceThrown", SidesJson(game.diceThrown)},
         {"monstersSummoned", SidesJson(game.monstersSummoned)},
         {"advertisements", {{"interstitials", game.interstitials}, {"rewarded", game.rewarded}}},
+        {"bonusDice", game.bonusDice.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(game.bonusDice)},
+        {"bonuses", game.bonuses},
     };
     return line.dump();
 }

@@ -1,6 +1,7 @@
 #include "content/MainScene.h"
 
 #include "combat/ManagerMonsterDeathEvent.h"
+#include "content/BonusReelBuilder.h"
 #include "content/BuffCatalog.h"
 #include "content/GameOverlay.h"
 #include "content/MapBuilder.h"
@@ -42,6 +43,7 @@ void AddCamera(const json& settings) {
     object->transform()->SetLocalPosition(SceneValues::VectorOr(camera.value("position", json()), {0, 14, -15}));
     object->transform()->SetLocalEulerAngles(SceneValues::VectorOr(camera.value("eulerAngles", json()), {48, 0, 0}));
     auto* lens = object->AddComponent<Platform::Camera>();
+    lens->cullingMask = ~BonusReelBuilder::LAYER_BIT;
     lens->fieldOfView = SceneValues::NumberOr(camera.value("fieldOfView", json()), lens->fieldOfView, 1, 179);
     object->AddComponent<Cam>()->nqCamera = lens;
 }
@@ -51,6 +53,7 @@ void AddSun(const json& settings) {
     GameObject* object = GameObject::Create("Sun");
     object->transform()->SetEulerAngles(SceneValues::VectorOr(sun.value("eulerAngles", json()), {55, -35, 0}));
     auto* light = object->AddComponent<Platform::Light>();
+    light->cullingMask = ~BonusReelBuilder::LAYER_BIT;
     light->intensity = SceneValues::NumberOr(sun.value("intensity", json()), light->intensity, 0, 100);
 }
 }  // namespace

@@ -48,8 +48,7 @@ void Game::EnterHome() {
 void Game::ShowPlayOrBonusReel(int level) {
     const Character* character = PLAYER ? PLAYER->character.Get() : nullptr;
     const bool bonusPending = character != nullptr && character->HasBonusRunning();
-    // Without a bonus reel in the scene the play button stays: hiding it would leave no way into the next game.
-    const bool showPlay = level < 3 || bonusPending || !menuDiceBonusRoll;
+    const bool showPlay = level < 3 || bonusPending;
     if (menuDiceBonusRoll) menuDiceBonusRoll->gameObject()->SetActive(!showPlay);
     if (menuHome && menuHome->bPlay) menuHome->bPlay->gameObject()->SetActive(showPlay);
 }

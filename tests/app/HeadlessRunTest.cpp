@@ -103,7 +103,9 @@ TEST(HeadlessRunTest, AutoplayGamesEndAndAWinContinuesAtTheNextLevelAndMapInANew
         // longer than that, so each later game begins with one on the way back to Home, and the play press that
         // follows within the interval shows none.
         EXPECT_EQ(game["advertisements"]["interstitials"], i == 0 ? 0 : 1);
-        EXPECT_EQ(game["advertisements"]["rewarded"], 0);
+        // A rewarded advertisement only ever buys the bonus die of the reel, from level 3.
+        const int rewarded = game["advertisements"]["rewarded"].get<int>();
+        EXPECT_EQ(rewarded, game["bonusDice"].is_string() && level >= 3 && rewarded == 1 ? 1 : 0);
         EXPECT_EQ(game["game"], i + 1);
         EXPECT_EQ(game["level"], level);
         EXPECT_EQ(game["map"], "Map" + std::to_string(level - 1));

@@ -31,7 +31,7 @@ public:
         cameras = frame.cameras;
         meshes = frame.meshes.size();
         unlit = frame.unlit.size();
-        light = frame.light;
+        light = frame.cameras.empty() ? LightState{} : frame.cameras.back().light;
         if (!frame.cameras.empty()) pass.Prepare(frame, frame.cameras.back());
     }
     void RenderUi(const UiDrawList& list) override {
@@ -130,6 +130,38 @@ TEST_F(RenderSystemTest, CamerasFillTexturesFirstThenDrawByDepthAndTheFirstLight
     StepFrames(1);
     EXPECT_NEAR(backend.light.direction.y, -1, 1e-5f);
     EXPECT_EQ(backend.light.shadows, LightShadows::Hard);
+}
+
+// A reel drawn into a texture brings its own light on its own layer: neither light reaches the other's camera.
+TEST_F(RenderSystemTest, EachCameraIsLitByTheFirstLightSharingOneOfItsLayers) {
+    constexpr uint32_t REEL = 1u << 9;
+    Camera* screen = AddCamera();
+    screen->cullingMask = ~REEL;
+    Camera* reel = AddCamera();
+    reel->cullingMask = REEL;
+    reel->targetTexture = std::make_shared<RenderTexture>(64, 64);
+    GameObject* sun = Create("Sun");
+    sun->transform()->SetEulerAngles({90, 0, 0});
+    sun->AddComponent<Light>()->cullingMask = ~REEL;
+    GameObject* lamp = Create("ReelLight");
+    lamp->transform()->SetEulerAngles({0, 90, 0});
+    Light* reelLight = lamp->AddComponent<Light>();
+    reelLight->cullingMask = REEL;
+    reelLight->shadows = LightShadows::None;
+    reelLight->intensity = 2;
+    StepFrames(1);
+    ASSERT_EQ(backend.cameras.size(), 2u);
+    EXPECT_EQ(backend.cameras[0].camera, reel);
+    EXPECT_NEAR(backend.cameras[0].light.direction.x, 1, 1e-5f);
+    EXPECT_EQ(backend.cameras[0].light.shadows, LightShadows::None);
+    EXPECT_EQ(backend.cameras[0].light.intensity, 2);
+    EXPECT_NEAR(backend.cameras[1].light.direction.y, -1, 1e-5f);
+    EXPECT_EQ(backend.cameras[1].light.shadows, LightShadows::Soft);
+
+    reelLight->SetEnabled(false);
+    StepFrames(1);
+    EXPECT_EQ(backend.cameras[0].light.direction, RenderSystem::DefaultLight().direction)
+        << "the sun keeps off the reel's layer";
 }
 
 TEST_F(RenderSystemTest, ManyBoxesOfOneMeshDrawInOneBatchWhateverTheirColours) {

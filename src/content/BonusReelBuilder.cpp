@@ -1,0 +1,148 @@
+#include "content/BonusReelBuilder.h"
+
+#include <string>
+#include <string_view>
+
+#include "combat/MonsterDice.h"
+#include "content/DiceBuilder.h"
+#include "content/MenuAppear.h"
+#include "content/SceneValues.h"
+#include "dice/DiceDataAsset.h"
+#include "menus/BonusDiceRoller.h"
+#include "menus/UI_BonusDiceManager.h"
+#include "menus/UI_BonusDiceRoller.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Renderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Orvane::Content {
+
+using nlohmann::json;
+using Platform::GameObject;
+using Platform::Vector3;
+using Place = MenuWidgets::Place;
+
+namespace {
+constexpr const char* DICE_TEMPLATE = "Dice/BonusReel";
+
+// The face sets named "Bonus<rarity>..." in resources/Dice.
+std::vector<Platform::Ref<DiceDataAsset>> FaceSets(std::string_view rarity) {
+    std::vector<Platform::Ref<DiceDataAsset>> found;
+    const std::string prefix = "Bonus" + std::string(rarity);
+    for (DiceDataAsset* data : Platform::Resources::LoadAll<DiceDataAsset>(DiceDataAsset::REGISTERED_FOLDER))
+        if (data->name().rfind(prefix, 0) == 0) found.emplace_back(data);
+    return found;
+}
+
+// A six-faced monster die drawn only on the reel's layer.
+Dice* ReelDiceTemplate() {
+    if (auto* existing = Platform::Resources::Load<Dice>(DICE_TEMPLATE)) return existing;
+    std::unique_ptr<GameObject> root = DiceBuilder::Build<MonsterDice>(6);
+    if (!root) return nullptr;
+    root->SetName("BonusReelDice");
+    for (Platform::Renderer* renderer : root->GetComponentsInChildren<Platform::Renderer>(true))
+        renderer->layer = BonusReelBuilder::LAYER;
+    GameObject* registered = Platform::Resources::AddTemplate(DICE_TEMPLATE, std::move(root));
+    return registered != nullptr ? registered->GetComponent<Dice>() : nullptr;
+}
+
+BonusDiceRoller* BuildReelScene(const json& values) {
+    GameObject* root = GameObject::Create("BonusReel");
+    root->SetActive(false);
+    root->transform()->SetPosition(BonusReelBuilder::ORIGIN);
+    Platform::Transform* dices = GameObject::Create("Dices", root->transform())->transform();
+    Platform::Transform* spawn = GameObject::Create("SpawnPosition", root->transform())->transform();
+    spawn->SetLocalPosition({0, -1, 0});
+    Platform::Transform* snap = GameObject::Create("SnapPoint", root->transform())->transform();
+
+    GameObject* eye = GameObject::Create("ReelCamera", root->transform());
+    eye->transform()->SetLocalPosition({0, 0, -6});
+    auto* camera = eye->AddComponent<Platform::Camera>();
+    camera->fieldOfView = 30;
+    camera->cullingMask = BonusReelBuilder::LAYER_BIT;
+    camera->backgroundColor = SceneValues::ColorOr(values.value("background", json()), {0.1f, 0.11f, 0.18f, 1});
+    GameObject* lamp = GameObject::Create("ReelLight", root->transform());
+    lamp->transform()->SetEulerAngles({35, -25, 0});
+    auto* light = lamp->AddComponent<Platform::Light>();
+    light->cullingMask = BonusReelBuilder::LAYER_BIT;
+    light->shadows = Platform::LightShadows::None;
+    light->intensity = 1.1f;
+
+    auto* roller = root->AddComponent<BonusDiceRoller>();
+    roller->_cam = camera;
+    roller->_renderTexture =
+        std::make_shared<Platform::RenderTexture>(BonusReelBuilder::TEXTURE_SIZE, BonusReelBuilder::TEXTURE_SIZE,
+                                                  "BonusReel");
+    roller->_dicesParent = dices;
+    roller->_diceSpawnPosition = spawn;
+    roller->_snapPoint = snap;
+    roller->_prefabDice = ReelDiceTemplate();
+    roller->_listGoodDices = FaceSets("Good");
+    roller->_listRareDices = FaceSets("Rare");
+    roller->_listLegendaryDices = FaceSets("Legendary");
+    roller->_colorGood = SceneValues::ColorOr(values.value("colorGood", json()), {0.35f, 0.85f, 0.4f, 1});
+    roller->_colorRare = SceneValues::ColorOr(values.value("colorRare", json()), {0.3f, 0.6f, 1, 1});
+    roller->_colorLegendary = SceneValues::ColorOr(values.value("colorLegendary", json()), {1, 0.7f, 0.1f, 1});
+    return roller;
+}
+}  // namespace
+
+UI_BonusDiceManager* BonusReelBuilder::Build(const json& menus, const MenuWidgets::Palette& palette) {
+    const json values = menus.value("bonusReel", json::object());
+    BonusDiceRoller* roller = BuildReelScene(values);
+
+    Platform::RectTransform* canvas = MenuWidgets::AddCanvas("MenuDiceBonusRoll", 15);
+    canvas->gameObject()->SetActive(false);
+    Platform::RectTransform* card = MenuWidgets::AddRect(
+        "Card", *canvas->transform(), MenuWidgets::PlaceOf(values, "card", {{0.5f, 0.45f}, {960, 1330}, 0}));
+    MenuWidgets::AddImage(*card, palette.panel, true);
+    card->gameObject()->AddComponent<MenuAppear>();
+    MenuWidgets::AddLabel("Title", *card->transform(),
+                          MenuWidgets::PlaceOf(values, "title", {{0.5f, 0.93f}, {880, 120}, 70}), "BONUS_TITLE",
+                          palette.title);
+
+    auto* menu = canvas->gameObject()->AddComponent<UI_BonusDiceManager>();
+    Platform::Button* claim = MenuWidgets::AddButton(
+        "Claim", *card->transform(), MenuWidgets::PlaceOf(values, "claim", {{0.5f, 0.17f}, {700, 190}, 70}),
+        "BONUS_CLAIM", {palette.primary, palette.primaryText});
+    claim->onClick.Add(menu, &UI_BonusDiceManager::ClaimRewarded);
+    Platform::Button* noThanks = MenuWidgets::AddButton(
+        "NoThanks", *card->transform(), MenuWidgets::PlaceOf(values, "noThanks", {{0.5f, 0.05f}, {440, 110}, 48}),
+        "BONUS_NO_THANKS", {palette.secondary, palette.secondaryText});
+    noThanks->onClick.Add(menu, &UI_BonusDiceManager::OnNoThanksClick);
+    Platform::RectTransform* reel = MenuWidgets::AddRect(
+        "Reel", *card->transform(), MenuWidgets::PlaceOf(values, "reel", {{0.5f, 0.6f}, {700, 700}, 0}));
+    reel->gameObject()->SetActive(false);
+    auto* picture = reel->gameObject()->AddComponent<Platform::RawImage>();
+    picture->texture = roller->_renderTexture;
+    auto* tap = reel->gameObject()->AddComponent<Platform::Button>();
+    tap->targetGraphic = picture;
+    auto* face = reel->gameObject()->AddComponent<UI_BonusDiceRoller>();
+    face->_bonusDiceRoller = roller;
+    tap->onClick.Add(face, &UI_BonusDiceRoller::OnClick);
+
+    const Place rarityPlace = MenuWidgets::PlaceOf(values, "rarity", {{0.5f, 0.29f}, {800, 130}, 96});
+    auto* rarity =
+        MenuWidgets::AddRect("Rarity", *card->transform(), rarityPlace)->gameObject()->AddComponent<Platform::Text>();
+    rarity->fontSize = rarityPlace.fontSize;
+    rarity->fontStyle = Platform::FontStyle::Bold;
+    rarity->alignment = Platform::TextAnchor::MiddleCenter;
+    rarity->raycastTarget = false;
+    rarity->gameObject()->SetActive(false);
+    face->_textRarity = rarity;
+
+    face->_buttonClaim = claim->gameObject();
+    // Woken once, before the reel is linked to its menu, so that every label has its text without starting a roll;
+    // the game flow decides at Home whether the menu shows.
+    canvas->gameObject()->SetActive(true);
+    canvas->gameObject()->SetActive(false);
+    menu->_bonusDiceRoller = face;
+    return menu;
+}
+
+}  // namespace Orvane::Content
