@@ -29,6 +29,8 @@ using Place = MenuWidgets::Place;
 
 namespace {
 constexpr const char* DICE_TEMPLATE = "Dice/BonusReel";
+// The reel shows its dice larger than a hand holds them: one fills most of the gap to the next.
+constexpr float DICE_SCALE = 2.2f;
 
 // The face sets named "Bonus<rarity>..." in resources/Dice.
 std::vector<Platform::Ref<DiceDataAsset>> FaceSets(std::string_view rarity) {
@@ -45,6 +47,7 @@ Dice* ReelDiceTemplate() {
     std::unique_ptr<GameObject> root = DiceBuilder::Build<MonsterDice>(6);
     if (!root) return nullptr;
     root->SetName("BonusReelDice");
+    root->transform()->SetLocalScale(Vector3::one() * DICE_SCALE);
     for (Platform::Renderer* renderer : root->GetComponentsInChildren<Platform::Renderer>(true))
         renderer->layer = BonusReelBuilder::LAYER;
     GameObject* registered = Platform::Resources::AddTemplate(DICE_TEMPLATE, std::move(root));
@@ -61,9 +64,12 @@ BonusDiceRoller* BuildReelScene(const json& values) {
     Platform::Transform* snap = GameObject::Create("SnapPoint", root->transform())->transform();
 
     GameObject* eye = GameObject::Create("ReelCamera", root->transform());
-    eye->transform()->SetLocalPosition({0, 0, -6});
+    // Slightly from above, so that the dice show their tops as they turn; the die on the snap point fills the middle
+    // and its neighbours peek in above and below.
+    eye->transform()->SetLocalPosition({0, 0.8f, -5});
+    eye->transform()->SetLocalEulerAngles({9, 0, 0});
     auto* camera = eye->AddComponent<Platform::Camera>();
-    camera->fieldOfView = 30;
+    camera->fieldOfView = 24;
     camera->cullingMask = BonusReelBuilder::LAYER_BIT;
     camera->backgroundColor = SceneValues::ColorOr(values.value("background", json()), {0.1f, 0.11f, 0.18f, 1});
     GameObject* lamp = GameObject::Create("ReelLight", root->transform());
@@ -99,7 +105,7 @@ UI_BonusDiceManager* BonusReelBuilder::Build(const json& menus, const MenuWidget
     Platform::RectTransform* canvas = MenuWidgets::AddCanvas("MenuDiceBonusRoll", 15);
     canvas->gameObject()->SetActive(false);
     Platform::RectTransform* card = MenuWidgets::AddRect(
-        "Card", *canvas->transform(), MenuWidgets::PlaceOf(values, "card", {{0.5f, 0.45f}, {960, 1330}, 0}));
+        "Card", *canvas->transform(), MenuWidgets::PlaceOf(values, "card", {{0.5f, 0.55f}, {960, 1300}, 0}));
     MenuWidgets::AddImage(*card, palette.panel, true);
     card->gameObject()->AddComponent<MenuAppear>();
     MenuWidgets::AddLabel("Title", *card->transform(),
@@ -108,15 +114,15 @@ UI_BonusDiceManager* BonusReelBuilder::Build(const json& menus, const MenuWidget
 
     auto* menu = canvas->gameObject()->AddComponent<UI_BonusDiceManager>();
     Platform::Button* claim = MenuWidgets::AddButton(
-        "Claim", *card->transform(), MenuWidgets::PlaceOf(values, "claim", {{0.5f, 0.17f}, {700, 190}, 70}),
+        "Claim", *card->transform(), MenuWidgets::PlaceOf(values, "claim", {{0.5f, 0.17f}, {700, 160}, 64}),
         "BONUS_CLAIM", {palette.primary, palette.primaryText});
     claim->onClick.Add(menu, &UI_BonusDiceManager::ClaimRewarded);
     Platform::Button* noThanks = MenuWidgets::AddButton(
-        "NoThanks", *card->transform(), MenuWidgets::PlaceOf(values, "noThanks", {{0.5f, 0.05f}, {440, 110}, 48}),
+        "NoThanks", *card->transform(), MenuWidgets::PlaceOf(values, "noThanks", {{0.5f, 0.05f}, {440, 100}, 46}),
         "BONUS_NO_THANKS", {palette.secondary, palette.secondaryText});
     noThanks->onClick.Add(menu, &UI_BonusDiceManager::OnNoThanksClick);
     Platform::RectTransform* reel = MenuWidgets::AddRect(
-        "Reel", *card->transform(), MenuWidgets::PlaceOf(values, "reel", {{0.5f, 0.6f}, {700, 700}, 0}));
+        "Reel", *card->transform(), MenuWidgets::PlaceOf(values, "reel", {{0.5f, 0.62f}, {620, 620}, 0}));
     reel->gameObject()->SetActive(false);
     auto* picture = reel->gameObject()->AddComponent<Platform::RawImage>();
     picture->texture = roller->_renderTexture;
@@ -126,7 +132,7 @@ UI_BonusDiceManager* BonusReelBuilder::Build(const json& menus, const MenuWidget
     face->_bonusDiceRoller = roller;
     tap->onClick.Add(face, &UI_BonusDiceRoller::OnClick);
 
-    const Place rarityPlace = MenuWidgets::PlaceOf(values, "rarity", {{0.5f, 0.29f}, {800, 130}, 96});
+    const Place rarityPlace = MenuWidgets::PlaceOf(values, "rarity", {{0.5f, 0.31f}, {800, 110}, 90});
     auto* rarity =
         MenuWidgets::AddRect("Rarity", *card->transform(), rarityPlace)->gameObject()->AddComponent<Platform::Text>();
     rarity->fontSize = rarityPlace.fontSize;
