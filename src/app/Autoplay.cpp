@@ -8,6 +8,7 @@
 #include "dice/Character.h"
 #include "dice/DiceDataAsset.h"
 #include "dice/Player.h"
+#include "menus/BonusModule.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "progression/DataManager.h"
@@ -87,6 +88,7 @@ std::optional<AutoplayGame> Autoplay::PlayGame() {
         return std::nullopt;
     }
     record.bonusDice = BonusDiceName();
+    for (const Bonus* bonus : BonusModule::GetActiveBonuses()) record.bonuses.push_back(bonus->key);
     _tally.Reset();
     double seconds = 0;
     while (CurrentState() == Game::States::Playing && seconds < _gameTimeCap) {

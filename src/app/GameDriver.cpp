@@ -1,5 +1,6 @@
 #include "app/GameDriver.h"
 
+#include "app/BonusOfferChoice.h"
 #include "app/BonusReelChoice.h"
 #include "core/Game.h"
 #include "menus/MenuGame.h"
@@ -17,7 +18,7 @@ namespace {
 class MenuDriver final : public GameDriver {
 public:
     void PressPlay() override {
-        if (_reel.Press()) return;
+        if (_reel.Press() || _offer.Press()) return;
         if (Game* game = NQBehaviour::GAME.Get(); game != nullptr && game->menuHome)
             Platform::ButtonPress::Press(game->menuHome->bPlay.Get());
     }
@@ -51,6 +52,7 @@ public:
 
 private:
     BonusReelChoice _reel;
+    BonusOfferChoice _offer;
 };
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "combat/ManagerMonsterDeathEvent.h"
 #include "content/BonusReelBuilder.h"
+#include "content/BonusRewardBuilder.h"
 #include "content/BuffCatalog.h"
 #include "content/GameOverlay.h"
 #include "content/MapBuilder.h"
@@ -92,6 +93,7 @@ bool MainScene::Build() {
     AddSun(settings);
     GameObject::Create("ManagerMonsterDeathEvent")->AddComponent<ManagerMonsterDeathEvent>();
     Game* game = GameObject::Create("Game")->AddComponent<Game>();
+    BonusRewardBuilder::BuildModule();
     // The hands, the character and the overlay listen to the game from their creation.
     const Player* player = PlayerSeat::Build(settings);
     Character* character = player->character.Get();

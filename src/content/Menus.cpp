@@ -1,11 +1,13 @@
 #include "content/Menus.h"
 
 #include "content/BonusReelBuilder.h"
+#include "content/BonusRewardBuilder.h"
 #include "content/MenuGameBuilder.h"
 #include "content/MenuHomeBuilder.h"
 #include "content/MenuResultBuilder.h"
 #include "content/MenuRewardBuilder.h"
 #include "core/Game.h"
+#include "menus/BMReward.h"
 #include "menus/UI_BonusDiceManager.h"
 
 namespace Orvane::Content {
@@ -19,6 +21,7 @@ void Menus::Build(const nlohmann::json& settings, Game& game, const Character& c
     game.menuWin = MenuResultBuilder::BuildWin(menus, palette);
     game.menuReward = MenuRewardBuilder::Build(menus, palette);
     game.menuDiceBonusRoll = BonusReelBuilder::Build(menus, palette);
+    game.menuBonusReward = BonusRewardBuilder::BuildMenu(menus, palette);
 }
 
 }  // namespace Orvane::Content

@@ -51,6 +51,8 @@ void Game::ShowPlayOrBonusReel(int level) {
     const bool showPlay = level < 3 || bonusPending;
     if (menuDiceBonusRoll) menuDiceBonusRoll->gameObject()->SetActive(!showPlay);
     if (menuHome && menuHome->bPlay) menuHome->bPlay->gameObject()->SetActive(showPlay);
+    // From level 3 every Home offers something: the reel, or while its die runs, the timed bonuses.
+    if (showPlay && level >= 3 && menuBonusReward) menuBonusReward->Display();
 }
 
 void Game::EnterWin() {
@@ -73,7 +75,7 @@ void Game::Lose() {
 void Game::HideAllMenus() {
     for (AMenu* menu : {static_cast<AMenu*>(menuHome.Get()), static_cast<AMenu*>(menuGame.Get()),
                         static_cast<AMenu*>(menuLose.Get()), static_cast<AMenu*>(menuWin.Get()), menuCustomize.Get(),
-                        static_cast<AMenu*>(menuReward.Get()), menuDiceChoice.Get()}) {
+                        static_cast<AMenu*>(menuReward.Get()), menuDiceChoice.Get(), menuBonusReward.Get()}) {
         if (menu != nullptr) menu->Hide();
     }
 }

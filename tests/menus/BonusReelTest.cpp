@@ -6,6 +6,7 @@
 #include "dice/Character.h"
 #include "dice/Dice.h"
 #include "dice/DiceDataAsset.h"
+#include "menus/BMReward.h"
 #include "menus/BonusDiceRoller.h"
 #include "menus/UI_BonusDiceManager.h"
 #include "menus/UI_BonusDiceRoller.h"
@@ -51,12 +52,23 @@ protected:
     void WaitForClaim() { ASSERT_GE(TimeUntil([&] { return ClaimShown(); }, 3), 0) << "the reel stops"; }
     // Plays a game to its end (a loss) and comes back Home through the lose menu.
     void PlayOneGame() {
+        DismissOffer();
         ASSERT_TRUE(PlayShown());
         Press(game->menuHome->bPlay.Get());
         ASSERT_GE(TimeUntil([&] { return game->state() == States::Playing; }, 5), 0);
         game->Lose();
         ASSERT_GE(TimeUntil([&] { return Platform::ButtonPress::Press(game->menuLose->bRetry.Get()); }, 5), 0);
         ASSERT_GE(TimeUntil([&] { return game->state() == States::Home; }, 5), 0);
+    }
+    bool OfferShown() const { return game->menuBonusReward->gameObject()->activeInHierarchy(); }
+    // Turns the timed-bonus offer down, through the interstitial it may bring.
+    void DismissOffer() {
+        if (!OfferShown()) return;
+        Press(dynamic_cast<BMReward*>(game->menuBonusReward.Get())->bNoThanks.Get());
+        StepFrames(2);
+        if (GameShell::AdsManager::AnyFullScreenVisible()) AdServices::Close();
+        StepFrames(1);
+        ASSERT_FALSE(OfferShown());
     }
     // Claims the die on the reel and watches the advertisement to its end.
     void ClaimThroughTheAdvertisement() {
@@ -88,7 +100,9 @@ TEST_F(BonusReelTest, TheReelTakesThePlayButtonsPlaceFromLevelThreeUnlessABonusD
             RestartGame();
         }
         EXPECT_EQ(ReelShown(), c.reel);
-        EXPECT_EQ(PlayShown(), !c.reel);
+        // With a bonus die running the timed bonuses are offered instead, and the play button waits for them too.
+        EXPECT_EQ(OfferShown(), c.bonusSaved);
+        EXPECT_EQ(PlayShown(), !c.reel && !c.bonusSaved);
         EXPECT_EQ(Roller()->gameObject()->activeInHierarchy(), c.reel) << "the reel's scene runs only while shown";
     }
 }
@@ -168,6 +182,7 @@ TEST_F(BonusReelTest, AGrantedClaimGivesTheBonusDieForExactlyTwoGamesAcrossARest
     ClaimThroughTheAdvertisement();
     EXPECT_FALSE(ReelShown());
     EXPECT_TRUE(PlayShown());
+    EXPECT_FALSE(OfferShown()) << "the offer waits for the next Home";
     const DiceDataAsset* claimed = Hero()->BonusDiceData();
     ASSERT_NE(claimed, nullptr);
     const std::string name = claimed->name();

@@ -1,0 +1,28 @@
+#include "menus/BonusButton.h"
+
+#include "menus/BonusModule.h"
+
+namespace Orvane {
+
+void BonusButton::Setup(Bonus* bonus) {
+    _data = bonus;
+    SetupUI();
+}
+
+void BonusButton::SetupUI() {
+    if (!_data) return;
+    if (tName) tName->SetText(_data->key);
+    if (iIcon) iIcon->SetSprite(_data->sprite.Get());
+}
+
+void BonusButton::UpdateUI() {
+    if (bActivate && _data) bActivate->SetInteractable(!BonusModule::IsBonusActive(_data->key));
+}
+
+void BonusButton::UnlockBonus(int persistence) {
+    if (!_data) return;
+    BonusModule::UnlockBonus(_data->key, persistence);
+    UpdateUI();
+}
+
+}  // namespace Orvane
