@@ -8,6 +8,7 @@
 
 #include "core/Map.h"
 #include "core/ResourcesManager.h"
+#include "menus/ExcludeBonus.h"
 #include "platform/base/Log.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/BoxCollider.h"
@@ -142,6 +143,16 @@ bool AddObstacle(GameObject& root, const std::string& mapName, const json& obsta
     MakeSolid(*object, Look().obstacle);
     return true;
 }
+// "excludeBonuses": the keys of the timed bonuses that do not run on this map.
+bool AddExcludedBonuses(GameObject& root, const std::string& mapName, const json& keys) {
+    if (keys.is_null()) return true;
+    if (!keys.is_array() || !std::all_of(keys.begin(), keys.end(), [](const json& key) { return key.is_string(); })) {
+        Fail(mapName, "\"excludeBonuses\" must be an array of bonus keys");
+        return false;
+    }
+    root.AddComponent<ExcludeBonus>()->bonuses = keys.get<std::vector<std::string>>();
+    return true;
+}
 }  // namespace
 
 std::unique_ptr<GameObject> MapBuilder::Build(const std::string& mapName, const std::string& layoutJson) {
@@ -164,6 +175,7 @@ std::unique_ptr<GameObject> MapBuilder::Build(const std::string& mapName, const 
     }
     for (const json& obstacle : obstacles)
         if (!AddObstacle(*root, mapName, obstacle)) return nullptr;
+    if (!AddExcludedBonuses(*root, mapName, layout.value("excludeBonuses", json()))) return nullptr;
     const json opponent = layout.value("opponent", json());
     if (!opponent.is_null()) {
         if (!opponent.is_object()) {

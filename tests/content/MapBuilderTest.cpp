@@ -9,6 +9,7 @@
 #include "dice/Challenger.h"
 #include "dice/Dice.h"
 #include "dice/Hand.h"
+#include "menus/ExcludeBonus.h"
 #include "platform/base/Log.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshPath.h"
@@ -38,6 +39,15 @@ TEST(MapBuilderTest, BuildsAFloorAndTheObstaclesUnderAMapRoot) {
     EXPECT_EQ(rock->localPosition(), (Platform::Vector3{1, 0.5f, 2}));
     EXPECT_NEAR(rock->localEulerAngles().y, 90, 1e-3);
     EXPECT_TRUE(rock->gameObject()->CompareTag("Obstacle"));
+}
+
+TEST(MapBuilderTest, AMapNamesTheBonusesThatDoNotRunOnIt) {
+    auto level = MapBuilder::Build("MapX", R"({"floor": {"width": 5, "length": 5}, "excludeBonuses": ["hotdog"]})");
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(level->GetComponent<ExcludeBonus>(), nullptr);
+    EXPECT_EQ(level->GetComponent<ExcludeBonus>()->bonuses, std::vector<std::string>{"hotdog"});
+    EXPECT_EQ(MapBuilder::Build("MapY", R"({"floor": {"width": 5, "length": 5}})")->GetComponent<ExcludeBonus>(),
+              nullptr);
 }
 
 TEST(MapBuilderTest, RimKeepsDiceRollingAtFullSpeedOnTheFloor) {
@@ -78,6 +88,8 @@ TEST(MapBuilderTest, MalformedLayoutsAreRefusedWithTheMapNamed) {
         R"({"floor": {"width": 5, "length": 5}, "rim": {"height": 0}})",
         R"({"floor": {"width": 5, "length": 5}, "rim": {"thickness": "thin"}})",
         R"({"floor": {"width": 5, "length": 5}, "rim": {"barrier": -2}})",
+        R"({"floor": {"width": 5, "length": 5}, "excludeBonuses": "bear"})",
+        R"({"floor": {"width": 5, "length": 5}, "excludeBonuses": ["bear", 3]})",
     };
     // No die templates are registered, so an opponent cannot be given its dice.
     Platform::Resources::Clear();
