@@ -35,9 +35,9 @@ protected:
         ADataManager::SetString(Character::BONUS_DICE_KEY, "BonusRare1");
         ADataManager::SetInt(Character::BONUS_PERSISTANCE_KEY, games);
     }
-    void RestartGame() {
+    void RestartGame(const nlohmann::json& settings = AdServices::Instant()) {
         GiveBonusDie(9);
-        Restart();
+        Restart(settings);
         ASSERT_TRUE(Content::MainScene::Build());
         StepFrames(2);
         game = NQBehaviour::GAME.Get();
@@ -196,13 +196,19 @@ TEST_F(BonusModuleTest, TheOfferNeverStaysOnLevelOneOrWhileABonusRunsAndOffersOn
 // A press locks the button for its cooldown; it unlocks on the frame after the cooldown is over, and a change of the
 // game's state ends a cooldown at once.
 TEST_F(BonusModuleTest, TheCooldownButtonLocksForItsCooldownAndUnlocksRightAfter) {
+    // Advertisements that never load: a press asks for one, gets nothing, and the button cools down.
+    RestartGame(InstantWith({{"LocalAds", {{"failRewardedLoads", true}}}}));
+    ASSERT_TRUE(OfferShown());
+    StepSeconds(0.5f);
     BonusButton* offered = Offer()->bonusBtn().front().Get();
     Platform::Button* button = offered->bActivate.Get();
     auto* cooldown = button->GetComponent<ButtonCooldown>();
     ASSERT_NE(cooldown, nullptr);
     auto* face = button->GetComponent<Platform::Image>();
     const float alpha = face->color.a;
-    cooldown->OnClickCooldown();
+    Press(button);
+    EXPECT_EQ(offered->data()->persistence(), 0) << "no advertisement, no bonus";
+    EXPECT_FALSE(Platform::ButtonPress::Press(button)) << "a second tap right away does nothing";
     EXPECT_FALSE(button->interactable());
     EXPECT_FALSE(face->raycastTarget) << "touches go through while it cools down";
     EXPECT_FLOAT_EQ(face->color.a, alpha / ButtonCooldown::DIM);
@@ -214,7 +220,7 @@ TEST_F(BonusModuleTest, TheCooldownButtonLocksForItsCooldownAndUnlocksRightAfter
     EXPECT_TRUE(face->raycastTarget);
     EXPECT_FLOAT_EQ(face->color.a, alpha);
 
-    cooldown->OnClickCooldown();
+    Press(button);
     StepSeconds(1);
     EXPECT_FALSE(button->interactable());
     cooldown->ResetCooldown(States::Home);
