@@ -133,12 +133,7 @@ UI_BonusDiceManager* BonusReelBuilder::Build(const json& menus, const MenuWidget
     tap->onClick.Add(face, &UI_BonusDiceRoller::OnClick);
 
     const Place rarityPlace = MenuWidgets::PlaceOf(values, "rarity", {{0.5f, 0.31f}, {800, 110}, 90});
-    auto* rarity =
-        MenuWidgets::AddRect("Rarity", *card->transform(), rarityPlace)->gameObject()->AddComponent<Platform::Text>();
-    rarity->fontSize = rarityPlace.fontSize;
-    rarity->fontStyle = Platform::FontStyle::Bold;
-    rarity->alignment = Platform::TextAnchor::MiddleCenter;
-    rarity->raycastTarget = false;
+    Platform::Text* rarity = MenuWidgets::AddText("Rarity", *card->transform(), rarityPlace, palette.title);
     rarity->gameObject()->SetActive(false);
     face->_textRarity = rarity;
 

@@ -42,25 +42,25 @@ BonusButton* BuildButtonTemplate(Platform::Transform& parent, const json& values
     // The label under the name says what it costs; it sits low on the face.
     Platform::Transform* label = button->transform()->Find("Label");
     if (auto* rect = label != nullptr ? label->gameObject()->GetComponent<Platform::RectTransform>() : nullptr) {
-        rect->SetAnchoredPosition({0, -place.size.y * 0.36f});
-        rect->SetSizeDelta({place.size.x, place.size.y * 0.2f});
+        rect->SetAnchoredPosition({0, -place.size.y * 0.38f});
+        rect->SetSizeDelta({place.size.x, place.size.y * 0.16f});
         if (auto* text = label->gameObject()->GetComponent<Platform::Text>()) text->fontSize = place.fontSize * 2 / 3;
     }
     auto* component = button->gameObject()->AddComponent<BonusButton>();
     component->bActivate = button;
+    const float side = place.size.x * 0.36f;
     Platform::Image* icon = MenuWidgets::AddImage(
-        *MenuWidgets::AddRect("Icon", *button->transform(), {{0.5f, 0.62f}, {place.size.x * 0.42f, place.size.x * 0.42f}, 0}),
-        {1, 0.85f, 0.55f, 1}, false);
+        *MenuWidgets::AddRect("Icon", *button->transform(), {{0.5f, 0.72f}, {side, side}, 0}), {1, 0.85f, 0.55f, 1},
+        false);
     icon->preserveAspect = true;
     component->iIcon = icon;
-    const Place namePlace{{0.5f, 0.3f}, {place.size.x, place.size.y * 0.2f}, place.fontSize};
-    auto* name = MenuWidgets::AddRect("Name", *button->transform(), namePlace)->gameObject()->AddComponent<Platform::Text>();
-    name->color = palette.secondaryText;
-    name->fontSize = namePlace.fontSize;
-    name->fontStyle = Platform::FontStyle::Bold;
-    name->alignment = Platform::TextAnchor::MiddleCenter;
-    name->raycastTarget = false;
-    component->tName = name;
+    component->tName = MenuWidgets::AddText("Name", *button->transform(),
+                                    {{0.5f, 0.45f}, {place.size.x, place.size.y * 0.16f}, place.fontSize},
+                                    palette.secondaryText);
+    component->tDescription = MenuWidgets::AddText("Description", *button->transform(),
+                                           {{0.5f, 0.29f}, {place.size.x * 0.94f, place.size.y * 0.14f},
+                                            place.fontSize * 3 / 5},
+                                           palette.secondaryText);
     // One advertisement request per press: a second tap while it is on its way does nothing.
     auto* cooldown = button->gameObject()->AddComponent<ButtonCooldown>();
     cooldown->_imagesTransparent.emplace_back(button->GetComponent<Platform::Image>());

@@ -1,6 +1,7 @@
 #include "menus/BonusButton.h"
 
 #include "menus/BonusModule.h"
+#include "services/I18nManager.h"
 
 namespace Orvane {
 
@@ -13,6 +14,7 @@ void BonusButton::SetupUI() {
     if (!_data) return;
     if (tName) tName->SetText(_data->key);
     if (iIcon) iIcon->SetSprite(_data->sprite.Get());
+    if (tDescription) tDescription->SetText(GameShell::I18nManager::Lookup(DESCRIPTION_PREFIX + _data->key));
 }
 
 void BonusButton::UpdateUI() {

@@ -16,6 +16,9 @@ public:
     Platform::Ref<Platform::Button> bActivate;
     Platform::Ref<Platform::Text> tName;
     Platform::Ref<Platform::Image> iIcon;
+    // What the bonus does, in the player's language ("BONUS_DESC_" + key); optional.
+    Platform::Ref<Platform::Text> tDescription;
+    static constexpr const char* DESCRIPTION_PREFIX = "BONUS_DESC_";
 
     Bonus* data() const { return _data.Get(); }
     void SetData(Bonus* bonus) { _data = bonus; }

@@ -104,6 +104,10 @@ TEST_F(BonusModuleTest, AWatchedOfferUnlocksABonusForTwoGamesEachSwitchedOnAndOf
     ASSERT_TRUE(OfferShown());
     EXPECT_FALSE(game->menuHome->bPlay->gameObject()->activeInHierarchy()) << "the offer holds the play button back";
     ASSERT_EQ(Offer()->bonusBtn().size(), 2u) << "both locked bonuses are offered";
+    for (const char* key : {"bear", "hotdog"}) {
+        EXPECT_EQ(OfferedButton(key)->tName->text(), key);
+        EXPECT_FALSE(log.Contains(std::string("BONUS_DESC_") + key)) << "each says what it does";
+    }
     TakeBonus("bear");
     EXPECT_EQ(Find("bear")->persistence(), 2);
     EXPECT_EQ(OfferedButton("bear")->GetComponent<Platform::Image>()->color, BMReward::UNLOCKED_COLOR);
