@@ -14,6 +14,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDrawList.h"
 #include "support/SceneFixture.h"
@@ -37,10 +38,13 @@ public:
     void RenderUi(const UiDrawList& list) override {
         calls += 'U';
         uiCommands = list.commands.size();
+        uiTextures.clear();
+        for (const UiDrawCommand& command : list.commands) uiTextures.push_back(command.texture);
     }
     int frames = 0;
     std::string calls;  // R for a frame, U for its user interface
     size_t uiCommands = 0;
+    std::vector<UiTexture> uiTextures;
     std::vector<CameraState> cameras;
     size_t meshes = 0, unlit = 0;
     LightState light;
@@ -106,6 +110,28 @@ TEST_F(RenderSystemTest, TheUserInterfaceFollowsEachFrameOnceTheSceneHasOne) {
     StepFrames(2);
     EXPECT_EQ(backend.calls, "RRURU");
     EXPECT_EQ(backend.uiCommands, 1u);
+}
+
+// A small scene filmed by its own camera shows in the interface through the texture the camera fills.
+TEST_F(RenderSystemTest, ARawImageShowsWhatItsCameraDrewIntoItsTexture) {
+    AddCamera();
+    Camera* reel = AddCamera({0, -200, -5}, {0, 0, 0});
+    reel->targetTexture = std::make_shared<RenderTexture>(256, 256);
+    GameObject* canvas = Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    GameObject* panel = Create("Panel", canvas->transform());
+    panel->AddComponent<RectTransform>();
+    panel->AddComponent<Image>();
+    GameObject* view = Create("ReelView", canvas->transform());
+    view->AddComponent<RectTransform>();
+    view->AddComponent<RawImage>()->texture = reel->targetTexture;
+    StepFrames(1);
+    ASSERT_EQ(backend.uiTextures.size(), 2u) << "the panel and the view cannot share a draw";
+    EXPECT_EQ(backend.uiTextures[0].renderTexture, nullptr);
+    EXPECT_EQ(backend.uiTextures[1].renderTexture, reel->targetTexture.get());
+    ASSERT_FALSE(backend.cameras.empty());
+    EXPECT_EQ(backend.cameras[0].target, reel->targetTexture.get()) << "filled before the interface is drawn";
 }
 
 TEST_F(RenderSystemTest, CamerasFillTexturesFirstThenDrawByDepthAndTheFirstLightShines) {
