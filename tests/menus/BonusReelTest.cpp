@@ -114,8 +114,24 @@ TEST_F(BonusReelTest, ATapStopsTheReelAndItSnapsWithOneDieExactlyOnTheSnapPoint)
     Press(ButtonNamed("NoThanks"));
     PlayOneGame();
     ASSERT_TRUE(ReelShown());
-    StepSeconds(0.5f);
     BonusDiceRoller* roller = Roller();
+    // At full speed dice leave at the bottom and each is replaced at the top by exactly one new die.
+    int newTops = 0;
+    Platform::Ref<Dice> top = roller->Dices()[BonusDiceRoller::VERTICAL_DICES - 1];
+    for (int frame = 0; frame < 30; ++frame) {
+        StepFrames(1);
+        int live = 0;
+        for (const Platform::Ref<Dice>& dice : roller->Dices()) live += dice ? 1 : 0;
+        ASSERT_EQ(live, BonusDiceRoller::VERTICAL_DICES) << "frame " << frame;
+        const Platform::Ref<Dice>& nowTop = roller->Dices()[BonusDiceRoller::VERTICAL_DICES - 1];
+        if (nowTop.Get() != top.Get()) {
+            ++newTops;
+            EXPECT_NEAR(nowTop->transform()->localPosition().y - top->transform()->localPosition().y,
+                        roller->_spaceBetweenDices, 1e-4f) << "one step above the die it follows";
+            top = nowTop;
+        }
+    }
+    EXPECT_EQ(newTops, 2) << "2.5 units of scrolling replace two dice";
     EXPECT_FALSE(roller->HasEndRollStarted());
     EXPECT_FLOAT_EQ(roller->CurrentSpeed(), roller->_speedDices);
     EXPECT_FALSE(ClaimShown());
