@@ -1,5 +1,7 @@
 #include "app/GameDriver.h"
 
+#include "app/BonusOfferChoice.h"
+#include "app/BonusReelChoice.h"
 #include "core/Game.h"
 #include "menus/MenuGame.h"
 #include "menus/MenuHome.h"
@@ -16,6 +18,7 @@ namespace {
 class MenuDriver final : public GameDriver {
 public:
     void PressPlay() override {
+        if (_reel.Press() || _offer.Press()) return;
         if (Game* game = NQBehaviour::GAME.Get(); game != nullptr && game->menuHome)
             Platform::ButtonPress::Press(game->menuHome->bPlay.Get());
     }
@@ -46,6 +49,10 @@ public:
         if (watched) Platform::ButtonPress::Press(network->closeButton());
         return true;
     }
+
+private:
+    BonusReelChoice _reel;
+    BonusOfferChoice _offer;
 };
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "content/Menus.h"
 
+#include "content/BonusReelBuilder.h"
+#include "content/BonusRewardBuilder.h"
 #include "content/MenuGameBuilder.h"
 #include "content/MenuCustomizeBuilder.h"
 #include "content/MenuHomeBuilder.h"
@@ -7,6 +9,8 @@
 #include "content/MenuRewardBuilder.h"
 #include "core/Game.h"
 #include "customization/MenuCustomize.h"
+#include "menus/BMReward.h"
+#include "menus/UI_BonusDiceManager.h"
 
 namespace Orvane::Content {
 
@@ -21,6 +25,8 @@ void Menus::Build(const ResourceObject& settings, Game& game, const Character& c
     game.menuReward = MenuRewardBuilder::Build(menus, palette);
     if (monsters != nullptr && buffs != nullptr)
         game.menuCustomize = MenuCustomizeBuilder::Build(menus, palette, *monsters, *buffs);
+    game.menuDiceBonusRoll = BonusReelBuilder::Build(menus, palette);
+    game.menuBonusReward = BonusRewardBuilder::BuildMenu(menus, palette);
 }
 
 }  // namespace Orvane::Content
