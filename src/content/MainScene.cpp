@@ -35,7 +35,7 @@ using Platform::GameObject;
 namespace {
 Clock* ClockOf(const Hand* hand) { return hand != nullptr ? hand->GetComponent<Clock>() : nullptr; }
 
-void AddCamera(const json& settings) {
+GameObject* AddCamera(const json& settings) {
     const json camera = settings.value("camera", json::object());
     GameObject* object = GameObject::Create("Main Camera");
     object->SetTag("MainCamera");
@@ -44,6 +44,7 @@ void AddCamera(const json& settings) {
     auto* lens = object->AddComponent<Platform::Camera>();
     lens->fieldOfView = SceneValues::NumberOr(camera.value("fieldOfView", json()), lens->fieldOfView, 1, 179);
     object->AddComponent<Cam>()->nqCamera = lens;
+    return object;
 }
 
 void AddSun(const json& settings) {
@@ -85,12 +86,12 @@ bool MainScene::Build() {
     const json ignoreFirst = levels.value("ignoreFirstMapRandom", json());
     resources->ignoreFirstMapRandom = ignoreFirst.is_number_integer() ? ignoreFirst.get<int>() : 1;
 
-    AddCamera(settings);
+    GameObject* camera = AddCamera(settings);
     AddSun(settings);
     GameObject::Create("ManagerMonsterDeathEvent")->AddComponent<ManagerMonsterDeathEvent>();
     Game* game = GameObject::Create("Game")->AddComponent<Game>();
     // The hands, the character and the overlay listen to the game from their creation.
-    const Player* player = PlayerSeat::Build(settings);
+    const Player* player = PlayerSeat::Build(settings, *camera);
     Character* character = player->character.Get();
     // The kill reward's flight sparkles like a summoning.
     character->SetVfxDiceBonus(Platform::Resources::Load<GameObject>(std::string(MonsterBuilder::EFFECT_FOLDER) + "Invocation"));

@@ -86,9 +86,20 @@ void AddControls(GameObject& seat) {
     lr->SetPositionCount(0);
     line->AddComponent<TrajectoryPreview>()->SetLineRenderer(lr);
 }
+
+// The rig keeps the camera's placement, and the camera rests at the rig's origin: a shake of the camera ends where it
+// began.
+void SeatCamera(Character& character, GameObject& camera) {
+    GameObject* rig = GameObject::Create("CameraRig", character.transform());
+    rig->transform()->SetPosition(camera.transform()->position());
+    rig->transform()->SetRotation(camera.transform()->rotation());
+    camera.transform()->SetParent(rig->transform(), false);
+    camera.transform()->SetLocalPosition(Vector3::zero());
+    camera.transform()->SetLocalRotation(Platform::Quaternion::identity());
+}
 }  // namespace
 
-Player* PlayerSeat::Build(const json& settings) {
+Player* PlayerSeat::Build(const json& settings, GameObject& camera) {
     const json seat = settings.value("player", json::object());
     GameObject* root = GameObject::Create("Player");
     root->SetActive(false);
@@ -114,6 +125,7 @@ Player* PlayerSeat::Build(const json& settings) {
     character->_dummy = AddDummy(*root, seat.value("dummy", json::object()));
     AddControls(*root);
     root->SetActive(true);
+    SeatCamera(*character, camera);
     return player;
 }
 
