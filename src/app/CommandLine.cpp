@@ -105,6 +105,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.seedGiven = true;
+        } else if (argument == "--log-level") {
+            const std::string* text = value("--log-level");
+            if (text == nullptr) return result;
+            const std::optional<Platform::LogLevel> level = Platform::Log::ParseLevel(*text);
+            if (!level) {
+                result.error = "--log-level needs debug, info, warning or error, not '" + *text + "'";
+                return result;
+            }
+            options.logLevel = *level;
         } else {
             result.error = "unknown option '" + argument + "'";
             return result;
@@ -139,6 +148,7 @@ std::string UsageText() {
            "  --games N         with --autoplay: play N games in a row (default 1)\n"
            "  --seed S          with --autoplay: seed of the game's randomness (default: from the clock, printed)\n"
            "  --data-dir DIR    keep progress in DIR instead of $XDG_DATA_HOME/orvane (~/.local/share/orvane)\n"
+           "  --log-level LEVEL print log lines from LEVEL up: debug, info, warning (default) or error\n"
            "  --version         print the game's version\n"
            "  --help            print this help\n"
            "\n"

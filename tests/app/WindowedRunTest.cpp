@@ -31,7 +31,9 @@ public:
             close(pipeEnds[1]);
             setenv("DISPLAY", ":orvane-test", 1);
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            execl(ORVANE_BINARY, ORVANE_BINARY, "--windowed", "--data-dir", dataDir.c_str(), nullptr);
+            // The window's opening is an information line, below what the console shows by default.
+            execl(ORVANE_BINARY, ORVANE_BINARY, "--windowed", "--log-level", "info", "--data-dir", dataDir.c_str(),
+                  nullptr);
             _exit(127);
         }
         close(pipeEnds[1]);
