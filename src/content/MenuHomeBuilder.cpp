@@ -2,7 +2,9 @@
 
 #include "content/MenuAppear.h"
 #include "menus/MenuHome.h"
+#include "menus/MenuNotice.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace Orvane::Content {
 
@@ -35,6 +37,23 @@ MenuHome* MenuHomeBuilder::Build(const json& menus, const MenuWidgets::Palette& 
     menu->bSetting = MenuWidgets::AddButton("Settings", content,
                                             MenuWidgets::PlaceOf(values, "setting", {{0.89f, 0.955f}, {240, 130}, 40}),
                                             "HOME_SETTINGS", secondary);
+
+    // Over the buttons, on a dark band so that it reads over any background.
+    const Place noticePlace = MenuWidgets::PlaceOf(values, "notice", {{0.5f, 0.19f}, {1100, 130}, 54});
+    Platform::RectTransform* noticeRect = MenuWidgets::AddRect("Notice", content, noticePlace);
+    auto* notice = noticeRect->gameObject()->AddComponent<MenuNotice>();
+    notice->band = MenuWidgets::AddImage(*noticeRect, palette.panel, false);
+    // Its text comes from the key of each press, so it is a plain label rather than a translated one.
+    Platform::RectTransform* labelRect = MenuWidgets::AddFullRect("Label", *noticeRect->transform());
+    auto* label = labelRect->gameObject()->AddComponent<Platform::Text>();
+    label->color = palette.title;
+    label->fontSize = noticePlace.fontSize;
+    label->fontStyle = Platform::FontStyle::Bold;
+    label->alignment = Platform::TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    notice->label = label;
+    noticeRect->gameObject()->SetActive(false);
+    menu->notice = notice;
     return menu;
 }
 
