@@ -7,6 +7,7 @@
 #include "core/Map.h"
 #include "dice/Dicer.h"
 #include "dice/Face.h"
+#include "dice/ResultLabels.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -79,6 +80,7 @@ void MonsterDice::OnSummon(Face* face) {
             if (Monster* summoned = grown.Get()) summoned->Active();
         });
     monster->SetOwner(Owner());
+    ResultLabels::Announce(Owner(), transform()->position(), record->Sprite(), ResultLabels::MONSTER_PREFIX);
     OnMonsterSummoned.Raise(monster);
 }
 

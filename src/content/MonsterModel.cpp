@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "combat/HitFlash.h"
+#include "combat/SideDress.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
@@ -25,6 +27,20 @@ struct Meshes {
 const Meshes& Shared() {
     static const Meshes meshes;
     return meshes;
+}
+
+// What every monster shares: the white of a hit, and the side colours' materials.
+struct Looks {
+    std::shared_ptr<Platform::Material> flash =
+        std::make_shared<Platform::Material>("HitFlash", Color{1, 1, 1, 1}, Platform::Material::Shading::Unlit);
+    std::shared_ptr<SideDress::Wardrobe> wardrobe = std::make_shared<SideDress::Wardrobe>();
+    // Worn by the dress until the monster has a side.
+    std::shared_ptr<Platform::Material> undressed = std::make_shared<Platform::Material>("Undressed", Color::white());
+};
+
+const Looks& SharedLooks() {
+    static const Looks looks;
+    return looks;
 }
 
 struct Palette {
@@ -162,6 +178,41 @@ void Limbs(GameObject& model, const MonsterSpec& spec, const Frame& frame, const
              {0.1f, 0.3f, 0.1f}, {-55, 0, 0});
 }
 
+// The side's colours, where the camera sees them on any monster: a cap on the head (a band under a crown) and a
+// sash round the body (a saddle cloth on a four-legged one).
+void Dress(GameObject& model, const MonsterSpec& spec, const Frame& frame, SideDress& dress) {
+    const MonsterLook& look = spec.look;
+    const Meshes& meshes = Shared();
+    const auto& cloth = SharedLooks().undressed;
+    const float r = frame.headRadius;
+    const bool faceOnBody = look.body == "sphere" && look.legs == 0;
+    const Vector3 crownOfHead = faceOnBody ? Vector3{0, frame.bodyTop, 0} : frame.head + Vector3{0, r * 0.55f, 0};
+    GameObject* top = look.crown
+                          ? Part("Band", model, meshes.cylinder, cloth, frame.head + Vector3{0, r * 0.35f, 0},
+                                 {r * 2.15f, r * 0.22f, r * 2.15f})
+                          : Part("Cap", model, meshes.sphere, cloth, crownOfHead,
+                                 faceOnBody ? Vector3{r * 1.5f, r * 0.7f, r * 1.5f} : Vector3{r * 2.15f, r * 1.2f, r * 2.15f});
+    GameObject* body =
+        look.legs == 4
+            ? Part("Saddle", model, meshes.box, cloth, {0, frame.bodyTop, 0},
+                   {frame.halfWidth * 2.2f, 0.1f, frame.halfDepth * 1.1f})
+            : Part("Sash", model, meshes.cylinder, cloth, {0, frame.bodyTop * (faceOnBody ? 0.3f : 0.55f), 0},
+                   {frame.halfWidth * 2.2f, 0.09f, std::max(frame.halfDepth, frame.halfWidth) * 2.2f});
+    for (GameObject* part : {top, body}) dress.AddPart(part->GetComponent<Platform::MeshRenderer>());
+    dress.SetWardrobe(SharedLooks().wardrobe);
+}
+
+// The body lights up when hit; the dress keeps its side's colour, which it takes only once the monster has a side.
+void AddFlash(GameObject& root, GameObject& model, const Palette& palette) {
+    auto* flash = root.AddComponent<HitFlash>();
+    flash->SetFlashMaterial(SharedLooks().flash);
+    const std::shared_ptr<Platform::Material> materials[] = {palette.skin, palette.limb, palette.eye, palette.horn,
+                                                             palette.gold};
+    for (Platform::MeshRenderer* renderer : model.GetComponentsInChildren<Platform::MeshRenderer>(true))
+        for (const auto& material : materials)
+            if (renderer->sharedMaterial() == material.get()) flash->AddPart(renderer, material);
+}
+
 }  // namespace
 
 float MonsterModel::Build(GameObject& root, const MonsterSpec& spec) {
@@ -170,6 +221,8 @@ float MonsterModel::Build(GameObject& root, const MonsterSpec& spec) {
     const Frame frame = Body(*model, spec, palette);
     Head(*model, spec, frame, palette);
     Limbs(*model, spec, frame, palette);
+    AddFlash(root, *model, palette);
+    Dress(*model, spec, frame, *root.AddComponent<SideDress>());
     return frame.head.y + frame.headRadius;
 }
 

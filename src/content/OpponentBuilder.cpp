@@ -1,11 +1,11 @@
 #include "content/OpponentBuilder.h"
 
-#include <memory>
 
 #include "combat/BuffDice.h"
 #include "combat/MonsterDice.h"
 #include "content/BuffDiceBuilder.h"
 #include "content/DiceBuilder.h"
+#include "content/DicerLook.h"
 #include "content/DiceDataAssets.h"
 #include "content/HandAnimation.h"
 #include "content/SceneValues.h"
@@ -16,7 +16,6 @@
 #include "dice/Hand.h"
 #include "platform/base/Log.h"
 #include "platform/render/MeshBuilder.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 
@@ -27,14 +26,6 @@ using Platform::GameObject;
 using Platform::Vector3;
 
 namespace {
-void AddBody(GameObject& owner, std::shared_ptr<Platform::Mesh> mesh, float height, const Platform::Color& color) {
-    GameObject* look = GameObject::Create("Look", owner.transform());
-    look->transform()->SetLocalPosition({0, height, 0});
-    auto* renderer = look->AddComponent<Platform::MeshRenderer>();
-    renderer->mesh = std::move(mesh);
-    renderer->material()->color = color;
-}
-
 // A hand in front of the challenger, its die held out toward the player on the hand's animated grip.
 Hand* AddHand(Challenger& challenger, const char* name, float side, const Dice& original, DiceDataAsset* faces) {
     GameObject* object = GameObject::Create(name, challenger.transform());
@@ -56,7 +47,7 @@ void AddDummy(Challenger& challenger, GameObject& level, const json& settings) {
     dummy->hp = SceneValues::NumberOr(settings.value("hp", json()), 3, 1, 1000);
     const Platform::Color color = SceneValues::ColorOr(settings.value("color", json()), {0.8f, 0.45f, 0.4f, 1});
     dummy->SetColor(color);
-    AddBody(*object, Platform::MeshBuilder::Cylinder(0.35f, 1.6f), 0.8f, color);
+    DicerLook::Of(*dummy).AddPart(Platform::MeshBuilder::Cylinder(0.35f, 1.6f), {0, 0.8f, 0}, color);
     challenger._dummy = dummy;
 }
 }  // namespace
@@ -89,7 +80,7 @@ Challenger* OpponentBuilder::Build(GameObject& level, const std::string& mapName
     challenger->SetTimeBetweenDices(SceneValues::NumberOr(settings.value("timeBetweenDices", json()), 3, 0, 120));
     const Platform::Color color = SceneValues::ColorOr(settings.value("color", json()), {0.9f, 0.3f, 0.3f, 1});
     challenger->SetColor(color);
-    AddBody(*object, Platform::MeshBuilder::Capsule(0.45f, 1.8f), 0.9f, color);
+    DicerLook::Of(*challenger).AddPart(Platform::MeshBuilder::Capsule(0.45f, 1.8f), {0, 0.9f, 0}, color);
     challenger->SetLeftHand(AddHand(*challenger, "LeftHand", 0.55f, *monsterDie, faces));
     challenger->SetRightHand(AddHand(*challenger, "RightHand", -0.55f, *buffDie, nullptr));
     if (const json dummy = settings.value("dummy", json()); dummy.is_object()) AddDummy(*challenger, level, dummy);

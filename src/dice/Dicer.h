@@ -28,6 +28,8 @@ public:
     Platform::Ref<Dicer> _dummy;
 
     Platform::Event<> OnDeath;
+    // Raised when a hit takes hit points away (the scene binds the flash and the camera's shake to it).
+    Platform::Event<> OnDamaged;
 
     Hand* LeftHand() const { return _leftHand.Get(); }
     Hand* RightHand() const { return _rightHand.Get(); }
@@ -65,6 +67,7 @@ public:
     }
     void UpdateDice(bool monsterData, const std::vector<Platform::Sprite*>& sprites);
 
+    void TakeDamage(float damage) override;
     // Hit points to zero, the "Defeat" animation with the throw timers stopped and the hands hidden, then OnDeath.
     void Die() override;
 
