@@ -68,6 +68,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.dataDir = *text;
+        } else if (argument == "--resources") {
+            const std::string* text = value("--resources");
+            if (text == nullptr) return result;
+            if (text->empty()) {
+                result.error = "--resources needs a directory";
+                return result;
+            }
+            options.resourcesDir = *text;
         } else if (argument == "--windowed") {
             options.windowed = true;
         } else if (argument == "--fullscreen") {
@@ -148,6 +156,8 @@ std::string UsageText() {
            "  --games N         with --autoplay: play N games in a row (default 1)\n"
            "  --seed S          with --autoplay: seed of the game's randomness (default: from the clock, printed)\n"
            "  --data-dir DIR    keep progress in DIR instead of $XDG_DATA_HOME/orvane (~/.local/share/orvane)\n"
+           "  --resources DIR   read the game's data from DIR (default: $ORVANE_RESOURCES, else ../share/orvane\n"
+           "                    beside the executable's folder)\n"
            "  --log-level LEVEL print log lines from LEVEL up: debug, info, warning (default) or error\n"
            "  --version         print the game's version\n"
            "  --help            print this help\n"

@@ -16,6 +16,7 @@ struct Options {
     int frames = 600;
     bool framesGiven = false;
     std::string dataDir;
+    std::string resourcesDir;  // empty: looked up (see Platform::ResourceFolder)
     bool windowed = false;
     bool fullscreen = false;
     int width = 0;  // --size; 0: not given

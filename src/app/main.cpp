@@ -9,6 +9,8 @@
 #include "platform/base/BuildInfo.h"
 #include "platform/base/Log.h"
 #include "platform/render/Window.h"
+#include "platform/resources/ResourceFolder.h"
+#include "platform/resources/Resources.h"
 
 namespace {
 // What the plain command does where no window can be seen: the bot plays a few games instead.
@@ -32,6 +34,13 @@ int main(int argc, char** argv) {
         std::printf("Orvane Dice Arena %s\n", Orvane::Platform::GAME_VERSION);
         return 0;
     }
+    const Orvane::Platform::ResourceFolderSearch resources =
+        Orvane::Platform::ResourceFolder::Find(Orvane::Platform::ResourceFolder::PlacesOfThisRun(options.resourcesDir));
+    if (resources.folder.empty()) {
+        std::fprintf(stderr, "orvane: %s", resources.report.c_str());
+        return 1;
+    }
+    Orvane::Platform::Resources::SetRoot(resources.folder);
     if (options.headless) return options.autoplay ? RunAutoplay(options) : RunHeadless(options);
     if (options.screenshot.empty() && !Orvane::Platform::Window::HasDisplay()) {
         // A window nobody can see would run forever: say so and run headless instead, the frames asked for or, by

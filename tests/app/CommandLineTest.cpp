@@ -62,5 +62,21 @@ TEST(CommandLineTest, AutoplayCombinationsThatCannotWorkAreRefusedWithTheReason)
     }
 }
 
+TEST(CommandLineTest, ResourcesTakesAFolder) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* folder;
+        const char* error;
+    };
+    for (const Case& c : {Case{{"--headless", "--resources", "/opt/orvane/share"}, "/opt/orvane/share", ""},
+                          Case{{"--resources"}, "", "--resources needs a value"},
+                          Case{{"--resources", ""}, "", "--resources needs a directory"}}) {
+        SCOPED_TRACE(c.arguments.size());
+        const ParseResult result = ParseCommandLine(c.arguments);
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(result.options.resourcesDir, c.folder);
+    }
+}
+
 }  // namespace
 }  // namespace Orvane::App

@@ -15,11 +15,11 @@ struct GameRun {
 
 enum class GameStderr { Drop, Capture };
 
-// Runs the built game with `arguments` and waits for it to end. `environment` goes before the command as the shell
-// reads it ("SDL_VIDEODRIVER=dummy", "env -u DISPLAY").
-inline GameRun RunGame(const std::string& arguments, const std::string& environment = "",
-                       GameStderr errors = GameStderr::Drop) {
-    const std::string command = environment + " " + std::string(ORVANE_BINARY) + " " + arguments +
+// Runs `program` (a copy of the game) with `arguments` and waits for it to end. `environment` goes before the command
+// as the shell reads it ("SDL_VIDEODRIVER=dummy", "env -u DISPLAY").
+inline GameRun RunProgram(const std::string& program, const std::string& arguments, const std::string& environment,
+                          GameStderr errors) {
+    const std::string command = environment + " " + program + " " + arguments +
                                 (errors == GameStderr::Capture ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return {-1, ""};
@@ -28,6 +28,12 @@ inline GameRun RunGame(const std::string& arguments, const std::string& environm
     while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
     const int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// Runs the built game.
+inline GameRun RunGame(const std::string& arguments, const std::string& environment = "",
+                       GameStderr errors = GameStderr::Drop) {
+    return RunProgram(ORVANE_BINARY, arguments, environment, errors);
 }
 
 }  // namespace Orvane::Testing
