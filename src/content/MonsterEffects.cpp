@@ -18,12 +18,12 @@ std::unique_ptr<GameObject> MonsterEffects::Hit(const MonsterSpec& spec) {
 
 std::unique_ptr<GameObject> MonsterEffects::Death(const MonsterSpec& spec) {
     // A fountain in the monster's colour inside a white puff that swells to several times the monster's size.
-    const ParticleLook fountain{.burst = 40, .lifetime = 0.9f, .speed = 5.0f, .size = 0.45f, .endSize = 0.3f,
+    const ParticleLook fountain{.burst = 40, .lifetime = 0.9f, .speed = 5.0f, .size = 0.6f, .endSize = 0.4f,
                                 .start = EffectParticles::Opaque(spec.color), .end = Color{1, 1, 1, 0},
                                 .gravity = 0.8f, .angle = 60, .radius = 0.4f};
-    const ParticleLook puff{.burst = 18, .lifetime = 0.7f, .speed = 2.2f, .size = 0.7f, .endSize = 2.2f,
-                            .start = Color{1, 1, 1, 0.9f}, .end = Color{0.85f, 0.85f, 0.85f, 0}, .gravity = -0.1f,
-                            .angle = 180, .radius = 0.3f};
+    const ParticleLook puff{.burst = 24, .lifetime = 0.9f, .speed = 2.5f, .size = 1.2f, .endSize = 2.5f,
+                            .start = Color{1, 1, 1, 1}, .end = Color{0.9f, 0.9f, 0.9f, 0}, .gravity = -0.1f,
+                            .angle = 180, .radius = 0.4f};
     std::unique_ptr<GameObject> effect = EffectParticles::OneShot(spec.name + "Death", fountain, true);
     GameObject* cloud = GameObject::Create("Puff", effect->transform());
     EffectParticles::Apply(*cloud->AddComponent<Platform::ParticleSystem>(), puff);

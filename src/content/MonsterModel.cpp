@@ -197,7 +197,7 @@ void Dress(GameObject& model, const MonsterSpec& spec, const Frame& frame, SideD
             ? Part("Saddle", model, meshes.box, cloth, {0, frame.bodyTop, 0},
                    {frame.halfWidth * 2.2f, 0.1f, frame.halfDepth * 1.1f})
             : Part("Sash", model, meshes.cylinder, cloth, {0, frame.bodyTop * (faceOnBody ? 0.3f : 0.55f), 0},
-                   {frame.halfWidth * 2.2f, 0.09f, std::max(frame.halfDepth, frame.halfWidth) * 2.2f});
+                   {frame.halfWidth * 2.5f, 0.13f, std::max(frame.halfDepth, frame.halfWidth) * 2.5f});
     for (GameObject* part : {top, body}) dress.AddPart(part->GetComponent<Platform::MeshRenderer>());
     dress.SetWardrobe(SharedLooks().wardrobe);
 }

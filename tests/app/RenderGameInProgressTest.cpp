@@ -21,6 +21,7 @@
 #include "platform/render/Window.h"
 #include "platform/render/gl/GlBackend.h"
 #include "platform/scene/Scene.h"
+#include "RenderGameFixture.h"
 #include "RenderPicture.h"
 #include "support/GameSceneFixture.h"
 
@@ -32,67 +33,7 @@ using Platform::PointerPhase;
 using Platform::Vector2;
 using Platform::Vector3;
 
-// A game being played, drawn with OpenGL on an offscreen image (SDL's offscreen driver when there is no display):
-// both hands hold their dice, each side has monsters on the floor and the player is aiming the monster die.
-class RenderGameInProgressTest : public GameSceneFixture {
-protected:
-    static constexpr int WIDTH = 312, HEIGHT = 672;  // a quarter of the reference layout
-
-    void SetUp() override {
-        GameSceneFixture::SetUp();
-        std::string error;
-        Platform::Window::Settings settings;
-        settings.hidden = true;
-        window = Platform::Window::Open(settings, error);
-        if (window != nullptr) backend = Platform::GlBackend::Create(error);
-        if (backend == nullptr) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << error;
-        ASSERT_TRUE(backend->UseOffscreenScreen(WIDTH, HEIGHT));
-        Platform::Screen::SetSize(WIDTH, HEIGHT);
-        scene->System<Platform::RenderSystem>().SetBackend(backend.get());
-        ASSERT_TRUE(Content::MainScene::Build());
-        StepFrames(1);
-        NQBehaviour::GAME->SetState(Game::States::Playing);
-        character = NQBehaviour::PLAYER->character.Get();
-        ASSERT_NE(character, nullptr);
-        opponent = Platform::Scene::Active()->FindObjectOfType<Challenger>();
-        ASSERT_NE(opponent, nullptr);
-    }
-    void TearDown() override {
-        GameSceneFixture::TearDown();
-        TrajectoryPreview::ResetInstance();
-        backend.reset();
-        window.reset();
-        Platform::Screen::SetSize(Platform::Screen::REFERENCE_WIDTH, Platform::Screen::REFERENCE_HEIGHT);
-    }
-
-    static Vector3 OnScreen(const Vector3& world) { return NQBehaviour::CAM->nqCamera->WorldToScreenPoint(world); }
-
-    Monster* Summon(const char* name, const Vector3& at, Dicer* owner) {
-        auto* original = Platform::Resources::Load<Monster>(std::string("Monsters/") + name);
-        if (original == nullptr) return nullptr;
-        Monster* monster = Platform::Instantiate(*original, at, Platform::Quaternion::identity(),
-                                                 NQBehaviour::GAME->map()->transform());
-        monster->SetOwner(owner);
-        return monster;
-    }
-
-    // Reads the frame drawn last.
-    RenderPicture Frame() const {
-        RenderPicture picture;
-        EXPECT_TRUE(backend->ReadScreen(picture.width, picture.height, picture.rgba));
-        return picture;
-    }
-    // Where a point of the world shows in the frame, in fractions from its top left corner.
-    static Vector2 InFrame(const Vector3& world) {
-        const Vector3 point = OnScreen(world);
-        return {point.x / WIDTH, 1 - point.y / HEIGHT};
-    }
-
-    std::unique_ptr<Platform::Window> window;
-    std::unique_ptr<Platform::GlBackend> backend;
-    Character* character = nullptr;
-    Challenger* opponent = nullptr;
-};
+class RenderGameInProgressTest : public RenderGameFixture {};
 
 TEST_F(RenderGameInProgressTest, TheFrameShowsTheArenaTheHeldDiceTheClocksTheAimAndEachSidesMonsters) {
     Hand* hands[] = {character->LeftHand(), character->RightHand()};
