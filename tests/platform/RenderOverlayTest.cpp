@@ -50,7 +50,8 @@ TEST(RenderOverlayTest, AFrameSlowedOnPurposeIsToldApartFromASlowOne) {
     for (const Case& c : {Case{1.0f / 60, 0, Pace::OnTime}, Case{1.0f / 40, 0, Pace::HalfRate},
                           Case{1.0f / 20, 0, Pace::Slow}, Case{1.0f / 20, 1.0f / 20, Pace::SlowedOnPurpose},
                           Case{1.0f / 8, 1.0f / 8, Pace::SlowedOnPurpose}, Case{1.0f / 60, 1.0f / 20, Pace::SlowedOnPurpose},
-                          Case{0.2f, 1.0f / 20, Pace::Slow}, Case{1.0f / 20, 1.0f / 60, Pace::Slow}}) {
+                          Case{1.2f / 20, 1.0f / 20, Pace::SlowedOnPurpose}, Case{0.2f, 1.0f / 20, Pace::Slow},
+                          Case{1.0f / 20, 1.0f / 60, Pace::Slow}}) {
         SCOPED_TRACE(std::to_string(c.seconds) + " paced " + std::to_string(c.paced));
         EXPECT_EQ(FrameTimeOverlay::Classify(c.seconds, c.paced), c.pace);
     }

@@ -9,8 +9,10 @@ namespace {
 constexpr float FAST = 1.0f / 60.0f;
 constexpr float SLOW = 1.0f / 30.0f;
 constexpr float GRAPH_TOP = 1.5f * SLOW;  // frames longer than this reach the top of the graph
-// A frame counts as fitting a period up to this much over it.
+// A frame counts as fitting a period up to this much over it; a frame slowed on purpose is woken by the events it
+// waits on, and late by the system's scheduling, so it gets more room.
 constexpr float TOLERANCE = 1.05f;
+constexpr float PACED_TOLERANCE = 1.25f;
 constexpr FrameTimeOverlay::Pace LEGEND[] = {FrameTimeOverlay::Pace::OnTime, FrameTimeOverlay::Pace::HalfRate,
                                              FrameTimeOverlay::Pace::Slow, FrameTimeOverlay::Pace::SlowedOnPurpose};
 constexpr const char* LEGEND_WORDS[] = {"display rate", "half rate", "slower", "slowed on purpose"};
@@ -25,7 +27,7 @@ void FrameTimeOverlay::Record(float seconds, float pacedSeconds) {
 }
 
 FrameTimeOverlay::Pace FrameTimeOverlay::Classify(float seconds, float pacedSeconds) {
-    if (pacedSeconds > FAST * TOLERANCE && seconds <= pacedSeconds * TOLERANCE) return Pace::SlowedOnPurpose;
+    if (pacedSeconds > FAST * TOLERANCE && seconds <= pacedSeconds * PACED_TOLERANCE) return Pace::SlowedOnPurpose;
     if (seconds <= FAST * TOLERANCE) return Pace::OnTime;
     return seconds <= SLOW * TOLERANCE ? Pace::HalfRate : Pace::Slow;
 }
