@@ -187,11 +187,11 @@ void Dress(GameObject& model, const MonsterSpec& spec, const Frame& frame, SideD
     const float r = frame.headRadius;
     const bool faceOnBody = look.body == "sphere" && look.legs == 0;
     const Vector3 crownOfHead = faceOnBody ? Vector3{0, frame.bodyTop, 0} : frame.head + Vector3{0, r * 0.55f, 0};
-    GameObject* top = look.crown
-                          ? Part("Band", model, meshes.cylinder, cloth, frame.head + Vector3{0, r * 0.35f, 0},
-                                 {r * 2.15f, r * 0.22f, r * 2.15f})
-                          : Part("Cap", model, meshes.sphere, cloth, crownOfHead,
-                                 faceOnBody ? Vector3{r * 1.5f, r * 0.7f, r * 1.5f} : Vector3{r * 2.15f, r * 1.2f, r * 2.15f});
+    const Vector3 capSize =
+        faceOnBody ? Vector3{r * 1.5f, r * 0.7f, r * 1.5f} : Vector3{r * 2.15f, r * 1.2f, r * 2.15f};
+    GameObject* top = look.crown ? Part("Band", model, meshes.cylinder, cloth, frame.head + Vector3{0, r * 0.35f, 0},
+                                        {r * 2.15f, r * 0.22f, r * 2.15f})
+                                 : Part("Cap", model, meshes.sphere, cloth, crownOfHead, capSize);
     GameObject* body =
         look.legs == 4
             ? Part("Saddle", model, meshes.box, cloth, {0, frame.bodyTop, 0},

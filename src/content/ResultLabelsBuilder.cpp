@@ -37,7 +37,8 @@ ResultLabels::Slot AddSlot(int index, Platform::Transform& parent) {
     slot.band->raycastTarget = false;
 
     const float margin = (B::HEIGHT - B::ICON) / 2;
-    RectTransform* icon = AddChild("Icon", *root->transform(), {0, 0.5f}, {margin + B::ICON / 2, 0}, {B::ICON, B::ICON});
+    RectTransform* icon =
+        AddChild("Icon", *root->transform(), {0, 0.5f}, {margin + B::ICON / 2, 0}, {B::ICON, B::ICON});
     slot.icon = icon->gameObject()->AddComponent<Platform::Image>();
     slot.icon->raycastTarget = false;
     slot.icon->preserveAspect = true;

@@ -145,7 +145,8 @@ TEST_F(WindowedPlayTest, F3ShowsTheFrameTimesWithTheHomeMenusDeliberatelySlowFra
     for (int i = 0; i < 8; ++i) turn();
     // The window's first frames, while it starts, are slow for real; the last ones are the menu at its low rate.
     const std::vector<Platform::ScreenRect> rects = play->overlay().Rects(78, 168);
-    const Platform::Color blueBar = Platform::FrameTimeOverlay::ColorOf(Platform::FrameTimeOverlay::Pace::SlowedOnPurpose);
+    using Platform::FrameTimeOverlay;
+    const Platform::Color blueBar = FrameTimeOverlay::ColorOf(FrameTimeOverlay::Pace::SlowedOnPurpose);
     const size_t lastBar = rects.size() - 7;  // the marks and the legend's swatches follow the bars
     // A loaded machine may make one of them late for real.
     int blueBars = 0;

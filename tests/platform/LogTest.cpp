@@ -55,9 +55,12 @@ TEST_F(LogFilterTest, TheConsoleShowsLinesFromTheMinimumLevelUp) {
         LogLevel line;
         bool printed;
     };
-    for (const Case& c : {Case{LogLevel::Warning, LogLevel::Debug, false}, Case{LogLevel::Warning, LogLevel::Info, false},
-                          Case{LogLevel::Warning, LogLevel::Warning, true}, Case{LogLevel::Warning, LogLevel::Error, true},
-                          Case{LogLevel::Debug, LogLevel::Debug, true}, Case{LogLevel::Error, LogLevel::Warning, false}}) {
+    const Case cases[] = {
+        {LogLevel::Warning, LogLevel::Debug, false}, {LogLevel::Warning, LogLevel::Info, false},
+        {LogLevel::Warning, LogLevel::Warning, true}, {LogLevel::Warning, LogLevel::Error, true},
+        {LogLevel::Debug, LogLevel::Debug, true},     {LogLevel::Error, LogLevel::Warning, false},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.minimum) * 10 + static_cast<int>(c.line));
         Log::SetMinimumLevel(c.minimum);
         LogCapture capture;

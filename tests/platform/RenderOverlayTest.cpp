@@ -47,11 +47,18 @@ TEST(RenderOverlayTest, AFrameSlowedOnPurposeIsToldApartFromASlowOne) {
         float seconds, paced;
         Pace pace;
     };
-    for (const Case& c : {Case{1.0f / 60, 0, Pace::OnTime}, Case{1.0f / 40, 0, Pace::HalfRate},
-                          Case{1.0f / 20, 0, Pace::Slow}, Case{1.0f / 20, 1.0f / 20, Pace::SlowedOnPurpose},
-                          Case{1.0f / 8, 1.0f / 8, Pace::SlowedOnPurpose}, Case{1.0f / 60, 1.0f / 20, Pace::SlowedOnPurpose},
-                          Case{1.2f / 20, 1.0f / 20, Pace::SlowedOnPurpose}, Case{0.2f, 1.0f / 20, Pace::Slow},
-                          Case{1.0f / 20, 1.0f / 60, Pace::Slow}}) {
+    const Case cases[] = {
+        {1.0f / 60, 0, Pace::OnTime},
+        {1.0f / 40, 0, Pace::HalfRate},
+        {1.0f / 20, 0, Pace::Slow},
+        {1.0f / 20, 1.0f / 20, Pace::SlowedOnPurpose},
+        {1.0f / 8, 1.0f / 8, Pace::SlowedOnPurpose},
+        {1.0f / 60, 1.0f / 20, Pace::SlowedOnPurpose},  // woken early by an input
+        {1.2f / 20, 1.0f / 20, Pace::SlowedOnPurpose},  // woken a little late
+        {0.2f, 1.0f / 20, Pace::Slow},
+        {1.0f / 20, 1.0f / 60, Pace::Slow},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.seconds) + " paced " + std::to_string(c.paced));
         EXPECT_EQ(FrameTimeOverlay::Classify(c.seconds, c.paced), c.pace);
     }

@@ -47,8 +47,8 @@ FrameTimeOverlay::Layout FrameTimeOverlay::LayoutFor(int screenWidth, int screen
     layout.unit = static_cast<float>(std::max(screenHeight, 1)) / 1000.0f;
     layout.left = 10.0f * layout.unit;
     // Narrow screens get narrower bars rather than a graph that runs off the edge.
-    layout.barWidth = std::max(1.0f, std::min(2.0f * layout.unit, (static_cast<float>(screenWidth) - 2.0f * layout.left) /
-                                                                      static_cast<float>(HISTORY)));
+    const float fitting = (static_cast<float>(screenWidth) - 2.0f * layout.left) / static_cast<float>(HISTORY);
+    layout.barWidth = std::max(1.0f, std::min(2.0f * layout.unit, fitting));
     layout.textSize = 13.0f * layout.unit;
     layout.graphHeight = 120.0f * layout.unit;
     // The figures' line sits above the graph.
