@@ -12,7 +12,7 @@
 
 namespace Orvane {
 
-// The parts of a monster that wear its side's colour (a banner, a sash), so that both sides can field the same
+// The parts of a monster that wear its side's colour (a cap), so that both sides can field the same
 // monster and still be told apart. Every monster of one colour shares one material: the dress costs nothing per
 // monster and draws in the same batches.
 class SideDress : public Platform::Component {

@@ -178,8 +178,8 @@ void Limbs(GameObject& model, const MonsterSpec& spec, const Frame& frame, const
              {0.1f, 0.3f, 0.1f}, {-55, 0, 0});
 }
 
-// The side's colours, where the camera sees them on any monster: a cap on the head (a band under a crown) and a
-// sash round the body (a saddle cloth on a four-legged one).
+// The side's colour where the camera sees it on any monster: a cap on the head (a band under a crown). One part
+// only: every object a monster carries is walked whenever the scene's structure changes, and there are hundreds.
 void Dress(GameObject& model, const MonsterSpec& spec, const Frame& frame, SideDress& dress) {
     const MonsterLook& look = spec.look;
     const Meshes& meshes = Shared();
@@ -192,13 +192,7 @@ void Dress(GameObject& model, const MonsterSpec& spec, const Frame& frame, SideD
     GameObject* top = look.crown ? Part("Band", model, meshes.cylinder, cloth, frame.head + Vector3{0, r * 0.35f, 0},
                                         {r * 2.15f, r * 0.22f, r * 2.15f})
                                  : Part("Cap", model, meshes.sphere, cloth, crownOfHead, capSize);
-    GameObject* body =
-        look.legs == 4
-            ? Part("Saddle", model, meshes.box, cloth, {0, frame.bodyTop, 0},
-                   {frame.halfWidth * 2.2f, 0.1f, frame.halfDepth * 1.1f})
-            : Part("Sash", model, meshes.cylinder, cloth, {0, frame.bodyTop * (faceOnBody ? 0.3f : 0.55f), 0},
-                   {frame.halfWidth * 2.5f, 0.13f, std::max(frame.halfDepth, frame.halfWidth) * 2.5f});
-    for (GameObject* part : {top, body}) dress.AddPart(part->GetComponent<Platform::MeshRenderer>());
+    dress.AddPart(top->GetComponent<Platform::MeshRenderer>());
     dress.SetWardrobe(SharedLooks().wardrobe);
 }
 

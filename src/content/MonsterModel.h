@@ -6,7 +6,7 @@
 namespace Orvane::Content {
 
 // The procedural body of a monster under a "Model" child of `root`: body, head with eyes, and the limbs and
-// ornaments its look asks for, and the cap and sash that wear its side's colour (SideDress on `root`). Limbs hang
+// ornaments its look asks for, and the cap that wears its side's colour (SideDress on `root`). Limbs hang
 // from pivots named as the animations expect (see MonsterAnimation). The body's parts flash when hit (HitFlash on
 // `root`).
 class MonsterModel {

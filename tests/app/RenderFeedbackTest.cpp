@@ -138,12 +138,9 @@ TEST_F(RenderFeedbackTest, EachSidesMonstersWearItsColourAndAHitMonsterFlashesWh
     for (const Side& side : {Side{"ours", ours, +Bluish, +Reddish}, Side{"theirs", theirs, +Reddish, +Bluish}}) {
         SCOPED_TRACE(side.name);
         const Platform::MeshRenderer* cap = PartOf(*side.monster, "Cap");
-        const Platform::MeshRenderer* sash = PartOf(*side.monster, "Sash");
         ASSERT_NE(cap, nullptr);
-        ASSERT_NE(sash, nullptr);
         EXPECT_GE(CountAround(dressed, cap->transform()->position(), 2, side.own), 3) << "a cap in its side's colour";
         EXPECT_EQ(CountAround(dressed, cap->transform()->position(), 2, side.other), 0);
-        EXPECT_EQ(sash->sharedMaterial(), cap->sharedMaterial()) << "and a sash of the same";
     }
     const Monster* another = Summon("Goblin", {-5, 0, 0}, character);
     EXPECT_EQ(PartOf(*ours, "Cap")->sharedMaterial(), PartOf(*another, "Cap")->sharedMaterial())

@@ -59,10 +59,9 @@ TEST_F(MonsterLookTest, EveryMonsterWearsItsOwnersColourOnOneMaterialPerSideAndA
         Monster* theirs = Spawn(spec.name, opponent);
         const SideDress* dress = ours->GetComponent<SideDress>();
         ASSERT_NE(dress, nullptr);
-        ASSERT_EQ(dress->parts().size(), 2u) << "a cap (or band) and a sash (or saddle)";
+        ASSERT_EQ(dress->parts().size(), 1u) << "a cap, or a band under a crown";
         EXPECT_EQ(DressOf(*ours), BLUE);
         EXPECT_EQ(DressOf(*theirs), RED);
-        EXPECT_EQ(dress->parts()[0]->sharedMaterial(), dress->parts()[1]->sharedMaterial());
     }
     const Monster* first = Spawn("Goblin", character);
     const Monster* second = Spawn("Dragon", character);
