@@ -190,6 +190,13 @@ TEST_F(RenderFeedbackTest, AHitOnTheCharacterFlashesItAndShakesTheCameraWhichCom
     EXPECT_TRUE(Platform::Tweens::IsTweening(camera)) << "the camera shakes";
     StepSeconds(0.5f);
     EXPECT_LT((camera->position() - rest).magnitude(), 1e-4f) << "and rests where it was";
+
+    // The opponent, made anew with each level from its template, answers its hits the same way.
+    opponent->TakeDamage(1);
+    EXPECT_TRUE(opponent->GetComponent<HitFlash>()->IsFlashing());
+    EXPECT_TRUE(Platform::Tweens::IsTweening(camera));
+    StepSeconds(0.5f);
+    EXPECT_LT((camera->position() - rest).magnitude(), 1e-4f);
 }
 
 TEST_F(RenderFeedbackTest, TheFirstLevelsTutorialDrawsAPointingHandWithTheWordsOfTheGesture) {
