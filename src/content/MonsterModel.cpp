@@ -180,7 +180,7 @@ void Limbs(GameObject& model, const MonsterSpec& spec, const Frame& frame, const
 
 // The side's colour where the camera sees it on any monster: a cap on the head (a band under a crown). One part
 // only: every object a monster carries is walked whenever the scene's structure changes, and there are hundreds.
-void Dress(GameObject& model, const MonsterSpec& spec, const Frame& frame, SideDress& dress) {
+Platform::MeshRenderer* Dress(GameObject& model, const MonsterSpec& spec, const Frame& frame) {
     const MonsterLook& look = spec.look;
     const Meshes& meshes = Shared();
     const auto& cloth = SharedLooks().undressed;
@@ -192,32 +192,42 @@ void Dress(GameObject& model, const MonsterSpec& spec, const Frame& frame, SideD
     GameObject* top = look.crown ? Part("Band", model, meshes.cylinder, cloth, frame.head + Vector3{0, r * 0.35f, 0},
                                         {r * 2.15f, r * 0.22f, r * 2.15f})
                                  : Part("Cap", model, meshes.sphere, cloth, crownOfHead, capSize);
-    dress.AddPart(top->GetComponent<Platform::MeshRenderer>());
-    dress.SetWardrobe(SharedLooks().wardrobe);
+    return top->GetComponent<Platform::MeshRenderer>();
 }
 
 // The body lights up when hit; the dress keeps its side's colour, which it takes only once the monster has a side.
-void AddFlash(GameObject& root, GameObject& model, const Palette& palette) {
-    auto* flash = root.AddComponent<HitFlash>();
-    flash->SetFlashMaterial(SharedLooks().flash);
+std::vector<MonsterModel::BodyPart> BodyParts(GameObject& model, const Palette& palette) {
     const std::shared_ptr<Platform::Material> materials[] = {palette.skin, palette.limb, palette.eye, palette.horn,
                                                              palette.gold};
+    std::vector<MonsterModel::BodyPart> parts;
     for (Platform::MeshRenderer* renderer : model.GetComponentsInChildren<Platform::MeshRenderer>(true))
         for (const auto& material : materials)
-            if (renderer->sharedMaterial() == material.get()) flash->AddPart(renderer, material);
+            if (renderer->sharedMaterial() == material.get()) parts.push_back({renderer, material});
+    return parts;
 }
 
 }  // namespace
 
-float MonsterModel::Build(GameObject& root, const MonsterSpec& spec) {
+MonsterModel::Parts MonsterModel::Build(GameObject& root, const MonsterSpec& spec) {
     GameObject* model = GameObject::Create("Model", root.transform());
     const Palette palette = PaletteFor(spec);
     const Frame frame = Body(*model, spec, palette);
     Head(*model, spec, frame, palette);
     Limbs(*model, spec, frame, palette);
-    AddFlash(root, *model, palette);
-    Dress(*model, spec, frame, *root.AddComponent<SideDress>());
-    return frame.head.y + frame.headRadius;
+    Parts parts;
+    parts.body = BodyParts(*model, palette);
+    parts.dress = Dress(*model, spec, frame);
+    parts.height = frame.head.y + frame.headRadius;
+    return parts;
+}
+
+void MonsterModel::AddLook(GameObject& root, const Parts& parts) {
+    auto* flash = root.AddComponent<HitFlash>();
+    flash->SetFlashMaterial(SharedLooks().flash);
+    for (const BodyPart& part : parts.body) flash->AddPart(part.renderer, part.rest);
+    auto* dress = root.AddComponent<SideDress>();
+    dress->AddPart(parts.dress);
+    dress->SetWardrobe(SharedLooks().wardrobe);
 }
 
 }  // namespace Orvane::Content
