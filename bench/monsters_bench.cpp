@@ -1,5 +1,6 @@
 // One frame of a battle: every monster of two sides chooses its target (a scan of all monsters and dicers), re-issues
-// its destination (a path query), swings and lands blows through its animation, and the crowd steps.
+// its destination (a path query), swings and lands blows through its animation, and the crowd steps; with the second
+// argument 1 every monster also keeps its hit-point bar up to date and turned to the camera (0: the bars removed).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/HpBar.h"
 #include "combat/Monster.h"
 #include "content/MonsterBuilder.h"
 #include "core/Cam.h"
@@ -69,7 +71,7 @@ struct Battle {
         camera->AddComponent<Cam>()->nqCamera = camera->AddComponent<Platform::Camera>();
     }
 
-    explicit Battle(int monsters) {
+    Battle(int monsters, bool bars) {
         if (Platform::Resources::Load<Monster>("Monsters/Goblin") == nullptr) Content::MonsterBuilder::RegisterAll();
         Services();
         Game* game = GameObject::Create("Game")->AddComponent<Game>();
@@ -101,6 +103,9 @@ struct Battle {
             // Nobody dies: the measure is of a steady fight.
             monster->hp = 1e9f;
             monster->SetOwner(mine ? static_cast<Dicer*>(character) : opponent);
+            if (!bars)
+                if (HpBar* bar = monster->gameObject()->GetComponentInChildren<HpBar>(true))
+                    Platform::Object::Destroy(bar->gameObject());
             monster->Active();
         }
         scene.Step(FRAME);
@@ -110,13 +115,16 @@ struct Battle {
 };
 
 void BM_BattleFrame(benchmark::State& state) {
-    Battle battle(static_cast<int>(state.range(0)));
+    Battle battle(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) battle.scene.Step(FRAME);
     state.counters["monsters"] = static_cast<double>(state.range(0));
     state.counters["per_monster"] =
         benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame)
+    ->ArgsProduct({{50, 200, 800}, {0, 1}})
+    ->ArgNames({"monsters", "bars"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

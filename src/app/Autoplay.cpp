@@ -2,12 +2,15 @@
 
 #include <cstdio>
 
+#include "app/CustomizeBot.h"
 #include "app/HeadlessScene.h"
 #include "app/PlayerBot.h"
 #include "core/ResourcesManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "progression/DataManager.h"
+#include "services/NQDataManager.h"
+#include "services/NQManager.h"
 
 namespace Orvane::App {
 
@@ -18,6 +21,17 @@ const char* ResultName(Game::States state) {
         case Game::States::Lose: return "Lose";
         default: return "Timeout";
     }
+}
+
+struct AdCounts {
+    int interstitials = 0;
+    int rewarded = 0;
+};
+
+AdCounts CountAds() {
+    const GameShell::NQManager* root = GameShell::NQManager::instance.Get();
+    const GameShell::NQDataManager* data = root != nullptr ? root->dataManager() : nullptr;
+    return data != nullptr ? AdCounts{data->GetInterstitialsNb(), data->GetRewardedsNb()} : AdCounts{};
 }
 
 Game::States CurrentState() {
@@ -39,7 +53,7 @@ bool Autoplay::Reach(Game::States state, void (GameDriver::*press)()) {
     while (CurrentState() != state) {
         if (waited >= PRESS_TIME_CAP) return false;
         // The game enters Home by itself when it first starts; a press before that would come too early.
-        if (CurrentState() != Game::States::None) (_driver.get()->*press)();
+        if (!_driver->PressThroughAdvertisement() && CurrentState() != Game::States::None) (_driver.get()->*press)();
         Step();
         waited += _scene.clock().unscaledDeltaTime();
     }
@@ -47,10 +61,12 @@ bool Autoplay::Reach(Game::States state, void (GameDriver::*press)()) {
 }
 
 std::optional<AutoplayGame> Autoplay::PlayGame() {
+    const AdCounts adsBefore = CountAds();
     if (!Reach(Game::States::Home, &GameDriver::PressHome)) {
         std::fprintf(stderr, "orvane: the game did not come back to Home\n");
         return std::nullopt;
     }
+    CustomizeBot::MaybeCustomize(_scene, [this] { Step(); });
     AutoplayGame record;
     record.game = ++_played;
     const DataManager* data = NQBehaviour::DATAMANAGER.Get();
@@ -73,6 +89,11 @@ std::optional<AutoplayGame> Autoplay::PlayGame() {
     record.seconds = seconds;
     record.diceThrown = _tally.diceThrown();
     record.monstersSummoned = _tally.monstersSummoned();
+    record.zonesTriggered = _tally.zonesTriggered();
+    record.caughtByTornadoes = _tally.caughtByTornadoes();
+    const AdCounts adsAfter = CountAds();
+    record.interstitials = adsAfter.interstitials - adsBefore.interstitials;
+    record.rewarded = adsAfter.rewarded - adsBefore.rewarded;
     return record;
 }
 

@@ -30,6 +30,9 @@ std::string GameLine(const AutoplayGame& game) {
         {"seconds", Rounded(game.seconds)},
         {"diceThrown", SidesJson(game.diceThrown)},
         {"monstersSummoned", SidesJson(game.monstersSummoned)},
+        {"zonesTriggered", game.zonesTriggered},
+        {"caughtByTornadoes", game.caughtByTornadoes},
+        {"advertisements", {{"interstitials", game.interstitials}, {"rewarded", game.rewarded}}},
     };
     return line.dump();
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "arena/MoleSpawner.h"
+#include "arena/Tornado.h"
+#include "arena/ZoneBonus.h"
 #include "combat/MonsterDice.h"
 #include "core/Game.h"
 #include "dice/Dice.h"
@@ -17,13 +20,36 @@ void GameTally::Reset() {
     // A die of the previous game still rolling stays seen, and when it summons it counts into the previous counts,
     // now gone.
     _counts = std::make_shared<Counts>();
+    _watched.Reset();
+}
+
+void GameTally::WatchZones(Platform::GameObject& object, const std::weak_ptr<Counts>& counts) {
+    for (ZoneBonus* zone : object.GetComponentsInChildren<ZoneBonus>(true)) {
+        zone->OnUsed.Add([counts](ZoneBonus*, Platform::GameObject* spawned) {
+            const auto live = counts.lock();
+            if (!live) return;
+            ++live->zonesTriggered;
+            Tornado* tornado = spawned != nullptr ? spawned->GetComponent<Tornado>() : nullptr;
+            if (tornado == nullptr) return;
+            tornado->OnCatch.Add([counts](Monster*) {
+                if (const auto still = counts.lock()) ++still->caughtByTornadoes;
+            });
+        });
+    }
 }
 
 void GameTally::Observe() {
     const Game* game = NQBehaviour::GAME.Get();
-    const Map* map = game != nullptr ? game->map() : nullptr;
+    Map* map = game != nullptr ? game->map() : nullptr;
     const Player* player = NQBehaviour::PLAYER.Get();
     if (map == nullptr || player == nullptr) return;
+    if (_watched != map) {
+        _watched = map;
+        const std::weak_ptr<Counts> counts = _counts;
+        WatchZones(*map->gameObject(), counts);
+        for (MoleSpawner* holes : map->gameObject()->GetComponentsInChildren<MoleSpawner>(true))
+            holes->OnSpawn.Add([counts](Platform::GameObject* mole) { WatchZones(*mole, counts); });
+    }
     _seen.erase(std::remove_if(_seen.begin(), _seen.end(), [](const Platform::Ref<Dice>& dice) { return !dice; }),
                 _seen.end());
     const Platform::Transform* arena = map->transform();

@@ -4,20 +4,19 @@
 #include <limits>
 
 #include "app/ThrowAim.h"
+#include "arena/ZoneBonus.h"
+#include "arena/ZoneBonus_Evolve.h"
 #include "combat/AMonster.h"
 #include "core/Cam.h"
 #include "core/Game.h"
 #include "dice/Challenger.h"
 #include "dice/Character.h"
-#include "dice/CustomGravity.h"
 #include "dice/Dice.h"
 #include "dice/Hand.h"
 #include "dice/Player.h"
 #include "platform/base/Random.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
@@ -62,23 +61,6 @@ const AMonster* PickMonster(const Character& player, bool ours, Score score) {
     return best;
 }
 
-ThrowFlight FlightOf(const Dice& dice, const Platform::Camera& camera) {
-    ThrowFlight flight;
-    flight.start = dice.transform()->position();
-    flight.cameraRight = camera.transform()->right();
-    flight.cameraForward = camera.transform()->forward();
-    flight.step = Platform::Time::fixedDeltaTime();
-    const auto* body = dice.GetComponent<Platform::Rigidbody>();
-    const auto* world = Platform::Scene::Active()->FindSystem<Platform::PhysicsWorld>();
-    if (body == nullptr || body->useGravity())
-        flight.gravity = world != nullptr ? world->gravity() : Platform::PhysicsWorld::DEFAULT_GRAVITY;
-    if (const auto* pull = dice.GetComponent<CustomGravity>()) flight.gravity += Vector3::down() * pull->Gravity();
-    if (body != nullptr) {
-        flight.mass = body->mass();
-        flight.drag = body->drag();
-    }
-    return flight;
-}
 }  // namespace
 
 void PlayerBot::Update() {
@@ -165,6 +147,8 @@ bool PlayerBot::ChooseTarget(const Hand& hand, Vector3& target) const {
     const Vector3 home = character->transform()->position();
     const Challenger* opponent = Platform::Scene::Active()->FindObjectOfType<Challenger>();
     const Vector3 front = opponent != nullptr ? opponent->transform()->position() : home + Vector3::forward() * 20;
+    // Zones first: on an arena without any the throws go as they always have.
+    if (ChooseZone(hand, target) && Random::Value() < ZONE_CHANCE) return true;
     // A buff die goes where our monster nearest the opponent is; every other throw goes at an enemy: now the enemy
     // monster nearest to us, now the opponent itself.
     if (&hand == character->RightHand()) {
@@ -187,6 +171,25 @@ bool PlayerBot::ChooseTarget(const Hand& hand, Vector3& target) const {
     }
     target = Vector3::LerpUnclamped(home, front, Random::Range(APPROACH_MIN, APPROACH_MAX));
     return true;
+}
+
+bool PlayerBot::ChooseZone(const Hand& hand, Vector3& target) const {
+    const Character* character = PlayerCharacter();
+    if (character == nullptr) return false;
+    const Vector3 home = character->transform()->position();
+    const bool monsterDie = &hand == character->LeftHand();
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const ZoneBonus* zone : Platform::Scene::Active()->FindObjectsOfType<ZoneBonus>()) {
+        if (zone->IsDestroyRequested() || (!monsterDie && dynamic_cast<const ZoneBonus_Evolve*>(zone) != nullptr))
+            continue;
+        const Vector3 at = zone->transform()->position();
+        const float distance = Vector3::Distance(at, home);
+        if (distance < nearest) {
+            nearest = distance;
+            target = Vector3(at.x, 0, at.z);
+        }
+    }
+    return nearest < std::numeric_limits<float>::infinity();
 }
 
 void PlayerBot::BeginTurn() {

@@ -15,7 +15,7 @@ namespace Orvane::App {
 
 // A player that plays with one finger, the way a person does: it only moves a pointer over the screen. While a game
 // is being played it waits a moment, then presses on a die held in one of the player's hands, drags over a few
-// frames so that the throw lands on an enemy (with some aim error) and lifts; now and then it drags over the arena
+// frames so that the throw lands on an enemy or, now and then, on a bonus zone (with some aim error) and lifts; now and then it drags over the arena
 // instead to turn the character a little. What its gestures do is entirely the player controls' business.
 // Randomness comes from the game's shared generator, so a seeded run plays the same game again.
 class PlayerBot : public Platform::Component {
@@ -36,6 +36,8 @@ public:
     // it off the far end of the arena), and what it summons walks the rest.
     static constexpr float APPROACH_MIN = 0.45f;
     static constexpr float APPROACH_MAX = 0.7f;
+    // How often a throw goes at a bonus zone when one is on the arena.
+    static constexpr float ZONE_CHANCE = 0.3f;
     // A finger stays this far (pixels) inside the screen's edges.
     static constexpr float SCREEN_MARGIN = 24;
 
@@ -57,6 +59,8 @@ private:
     void Rest();
     // Where the die from `hand` should land; false when there is nothing to aim at.
     bool ChooseTarget(const Hand& hand, Platform::Vector3& target) const;
+    // The nearest bonus zone a die from `hand` can use: an evolve zone only reacts to a monster summoned on it.
+    bool ChooseZone(const Hand& hand, Platform::Vector3& target) const;
 
     bool _pressed = false;
     std::vector<Platform::Vector2> _path;  // the moves still to make, one a frame

@@ -3,7 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dice/CustomGravity.h"
+#include "dice/Dice.h"
 #include "dice/Player.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+#include "platform/time/Time.h"
 
 namespace Orvane::App {
 
@@ -24,6 +33,24 @@ Vector3 LaunchVelocity(const ThrowFlight& flight, Vector2 drag) {
     return world * (flight.step / flight.mass);
 }
 }  // namespace
+
+ThrowFlight FlightOf(const Dice& dice, const Platform::Camera& camera) {
+    ThrowFlight flight;
+    flight.start = dice.transform()->position();
+    flight.cameraRight = camera.transform()->right();
+    flight.cameraForward = camera.transform()->forward();
+    flight.step = Platform::Time::fixedDeltaTime();
+    const auto* body = dice.GetComponent<Platform::Rigidbody>();
+    const auto* world = Platform::Scene::Active()->FindSystem<Platform::PhysicsWorld>();
+    if (body == nullptr || body->useGravity())
+        flight.gravity = world != nullptr ? world->gravity() : Platform::PhysicsWorld::DEFAULT_GRAVITY;
+    if (const auto* pull = dice.GetComponent<CustomGravity>()) flight.gravity += Vector3::down() * pull->Gravity();
+    if (body != nullptr) {
+        flight.mass = body->mass();
+        flight.drag = body->drag();
+    }
+    return flight;
+}
 
 Vector3 PredictLanding(const ThrowFlight& flight, Vector2 drag, float height) {
     Vector3 position = flight.start;

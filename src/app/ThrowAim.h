@@ -3,6 +3,13 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
+namespace Orvane {
+class Dice;
+namespace Platform {
+class Camera;
+}
+}  // namespace Orvane
+
 namespace Orvane::App {
 
 // The flight of a held die thrown by a drag: the aimed throw's force (from the player's drag mapping) acts over one
@@ -17,6 +24,9 @@ struct ThrowFlight {
     float drag = 0;
     float step = 0.02f;
 };
+
+// The flight of `dice`, held in a hand, thrown by a drag on the screen of `camera`, in the active scene.
+ThrowFlight FlightOf(const Dice& dice, const Platform::Camera& camera);
 
 // Where the die comes down to `height` when the finger is dragged by `drag` pixels; the highest point reached if it
 // never comes down that low.

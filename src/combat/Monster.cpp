@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "combat/AgentController.h"
+#include "combat/HpBar.h"
 #include "combat/ManagerMonsterDeathEvent.h"
 #include "combat/SpawnEffect.h"
 #include "dice/Character.h"
@@ -104,6 +105,15 @@ void Monster::Victory() {
 void Monster::Attack() {
     AMonster::Attack();
     if (_animator) _animator->SetTrigger("attack");
+}
+
+void Monster::SetIdle() {
+    AMonster::SetIdle();
+    HideHpBar();
+}
+
+void Monster::HideHpBar() {
+    if (HpBar* bar = gameObject()->GetComponentInChildren<HpBar>(true)) bar->gameObject()->SetActive(false);
 }
 
 void Monster::SetOwner(Dicer* dicer) {

@@ -50,7 +50,11 @@ public:
     void Active() override;
     void Victory() override;
     void Attack() override;
+    // Out of the fight (the tornado), with its hit-point bar hidden.
+    void SetIdle() override;
     void SetOwner(Dicer* dicer) override;
+    // Hides the first hit-point bar on the monster or below it.
+    void HideHpBar();
 
     // Multiplies damage (floored), hit points (keeping the fraction left) and speed.
     void BoostStats(float hpMultiplier, float speedMultiplier, float attackMultiplier);

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "arena/ZoneBonus.h"
 #include "combat/Monster.h"
 #include "core/Game.h"
 #include "core/Map.h"
 #include "dice/Dicer.h"
 #include "dice/Face.h"
 #include "dice/ResultLabels.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -81,6 +84,9 @@ void MonsterDice::OnSummon(Face* face) {
         });
     monster->SetOwner(Owner());
     ResultLabels::Announce(Owner(), transform()->position(), record->Sprite(), ResultLabels::MONSTER_PREFIX);
+    // Bonus zones under the new monster react to it, once per collider of theirs within reach.
+    for (Platform::Collider* collider : Platform::Physics::OverlapSphere(monster->transform()->position(), ZONE_REACH))
+        if (auto* zone = collider->gameObject()->GetComponent<ZoneBonus>()) zone->OnDiceSummonMonster(monster);
     OnMonsterSummoned.Raise(monster);
 }
 

@@ -11,6 +11,9 @@ class MonsterData;
 // The die whose landing summons the monster of its top face, grown in where the die lay and given to its owner.
 class MonsterDice : public Dice {
 public:
+    // Bonus zones this close to a newly summoned monster are told about it.
+    static constexpr float ZONE_REACH = 1.0f;
+
     // Raised when the landing has brought a monster into the arena, once it belongs to the die's owner.
     Platform::Event<Monster*> OnMonsterSummoned;
 

@@ -31,6 +31,7 @@ void DicerLook::AddPart(std::shared_ptr<Platform::Mesh> mesh, const Platform::Ve
 
 void DicerLook::OnHit() {
     if (auto* flash = GetComponent<HitFlash>()) flash->Flash();
+    if (shakeSeconds <= 0 || shakeStrength <= 0) return;
     if (Cam* cam = CAM.Get()) cam->CamShake(shakeSeconds, shakeStrength);
 }
 

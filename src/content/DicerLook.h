@@ -14,16 +14,17 @@ class Dicer;
 
 namespace Orvane::Content {
 
-// The body of a dicer, built from plain lit parts, and what a hit on it shows: the parts flash and the game camera
-// shakes, harder for a hit on the player's own character than elsewhere.
+// The body of a dicer, built from plain lit parts, and what a hit on it shows: the parts flash, and a hit on the
+// player's own character shakes the game camera. The other dicers' hits only flash: the opponent and the decoys are
+// struck over and over, and a view that trembled all the while would spoil the player's aim.
 class DicerLook : public NQBehaviour {
 public:
-    // A hit on the player's character; any other dicer's hit shakes the camera mini (Cam's presets).
+    // Cam's light preset.
     static constexpr float CHARACTER_SHAKE_SECONDS = 0.2f, CHARACTER_SHAKE_STRENGTH = 0.2f;
-    static constexpr float OTHER_SHAKE_SECONDS = 0.1f, OTHER_SHAKE_STRENGTH = 0.05f;
 
-    float shakeSeconds = OTHER_SHAKE_SECONDS;
-    float shakeStrength = OTHER_SHAKE_STRENGTH;
+    // No shake while either is 0.
+    float shakeSeconds = 0;
+    float shakeStrength = 0;
 
     // The look of `dicer` (made on first use), listening to its hits.
     static DicerLook& Of(Dicer& dicer);

@@ -70,8 +70,10 @@ bool MainScene::Build() {
         i18n->AddComponent<GameShell::I18nResourcesManager>();
     GameObject::Create("DataManager")->AddComponent<DataManager>();
     GameObject::Create("GameSaver")->AddComponent<GameSaver>();
-    if (!BuffCatalog::Fill(*GameObject::Create("BuffDatas")->AddComponent<BuffDatas>())) return false;
-    if (!MonsterBuilder::FillCatalog(*GameObject::Create("MonsterDatas")->AddComponent<MonsterDatas>())) return false;
+    auto* buffs = GameObject::Create("BuffDatas")->AddComponent<BuffDatas>();
+    if (!BuffCatalog::Fill(*buffs)) return false;
+    auto* monsters = GameObject::Create("MonsterDatas")->AddComponent<MonsterDatas>();
+    if (!MonsterBuilder::FillCatalog(*monsters)) return false;
     // Face sets name the monster and buff icons the two catalogs have just registered.
     if (!StartingDice::RegisterAll()) return false;
     // Every level holds an opponent whose hands copy the registered dice.
@@ -99,7 +101,7 @@ bool MainScene::Build() {
     GameOverlay* overlay =
         GameOverlay::Build(settings, ClockOf(character->LeftHand()), ClockOf(character->RightHand()));
     PlayerMarker::Build(*overlay->transform(), *character->transform(), character->Color());
-    Menus::Build(settings, *game, *character);
+    Menus::Build(settings, *game, *character, monsters, buffs);
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "arena/TextureTiler.h"
+#include "content/MapElements.h"
 #include "content/OpponentBuilder.h"
 
 #include "core/Map.h"
@@ -14,6 +16,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
+#include "platform/resources/Sprite.h"
 #include "platform/resources/TextAsset.h"
 
 namespace Orvane::Content {
@@ -31,17 +34,35 @@ bool ReadVector(const json& value, Vector3& out) {
     return true;
 }
 
+// Large soft checks of two close greens, under the floor's colour: the eye reads distances on the arena by them.
+std::unique_ptr<Platform::Sprite> FloorChecks() {
+    constexpr int SIZE = 64;
+    std::vector<uint8_t> rgba(static_cast<size_t>(SIZE * SIZE * 4), 255);
+    for (int row = 0; row < SIZE; ++row)
+        for (int column = 0; column < SIZE; ++column)
+            if ((row < SIZE / 2) != (column < SIZE / 2))
+                for (int channel = 0; channel < 3; ++channel)
+                    rgba[static_cast<size_t>((row * SIZE + column) * 4 + channel)] = 236;
+    return std::make_unique<Platform::Sprite>("FloorChecks", SIZE, SIZE, std::move(rgba));
+}
+
 // Every arena block is a unit box scaled to its size: one mesh and two materials shared by all levels.
 struct ArenaLook {
     std::shared_ptr<Platform::Mesh> box = Platform::MeshBuilder::Box();
-    std::shared_ptr<Platform::Material> floor =
-        std::make_shared<Platform::Material>("Floor", Platform::Color{0.56f, 0.72f, 0.45f, 1});
+    std::unique_ptr<Platform::Sprite> checks = FloorChecks();
+    std::shared_ptr<Platform::Material> floor = [this] {
+        auto material = std::make_shared<Platform::Material>("Floor", Platform::Color{0.56f, 0.72f, 0.45f, 1});
+        material->SetMainTexture(checks.get());
+        return material;
+    }();
     std::shared_ptr<Platform::Material> obstacle =
         std::make_shared<Platform::Material>("Rock", Platform::Color{0.58f, 0.52f, 0.5f, 1});
     std::shared_ptr<Platform::Material> rim =
         std::make_shared<Platform::Material>("Rim", Platform::Color{0.42f, 0.3f, 0.2f, 1});
 };
 
+// One pair of checks every four units, whatever the floor's size.
+constexpr float FLOOR_TILES_PER_UNIT = 0.25f;
 // Low enough to see over from the player's seat, high enough that a die rolling at full speed bounces back.
 constexpr float RIM_HEIGHT = 1.0f;
 constexpr float RIM_THICKNESS = 0.4f;
@@ -77,6 +98,7 @@ bool AddFloor(GameObject& root, const std::string& mapName, const json& floor, f
     object->transform()->SetLocalPosition({0, -0.25f, 0});
     object->transform()->SetLocalScale({width, 0.5f, length});
     MakeSolid(*object, Look().floor);
+    object->AddComponent<TextureTiler>()->tileMultiplier = {FLOOR_TILES_PER_UNIT, FLOOR_TILES_PER_UNIT};
     return true;
 }
 
@@ -164,6 +186,7 @@ std::unique_ptr<GameObject> MapBuilder::Build(const std::string& mapName, const 
     }
     for (const json& obstacle : obstacles)
         if (!AddObstacle(*root, mapName, obstacle)) return nullptr;
+    if (!MapElements::Add(*root, mapName, layout.value("elements", json()), width, length)) return nullptr;
     const json opponent = layout.value("opponent", json());
     if (!opponent.is_null()) {
         if (!opponent.is_object()) {

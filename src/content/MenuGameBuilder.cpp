@@ -35,7 +35,8 @@ MenuGame* MenuGameBuilder::Build(const json& menus, const MenuWidgets::Palette& 
     Platform::RectTransform* finger =
         MenuWidgets::AddRect("TutoFinger", *canvas->transform(), {place.anchor, {1, 1}, 0});
     // Dressed while active, so that its words are looked up at once.
-    TutoFingerLook::Dress(*finger, place.size.y, {place.size.x * 3.6f, place.fontSize * 1.8f}, place.fontSize);
+    TutoFingerLook::Dress(*finger, place.size.y, {place.size.x * 3.6f, place.fontSize * 1.8f}, place.fontSize,
+                          TutoFingerLook::THROW_KEY);
     finger->gameObject()->SetActive(false);
     auto* tuto = finger->gameObject()->AddComponent<TutoFinger>();
     tuto->SetPoints(HeldDiceSpot(character.LeftHand()), HeldDiceSpot(character.RightHand()), end->transform());

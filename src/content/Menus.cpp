@@ -1,14 +1,17 @@
 #include "content/Menus.h"
 
 #include "content/MenuGameBuilder.h"
+#include "content/MenuCustomizeBuilder.h"
 #include "content/MenuHomeBuilder.h"
 #include "content/MenuResultBuilder.h"
 #include "content/MenuRewardBuilder.h"
 #include "core/Game.h"
+#include "customization/MenuCustomize.h"
 
 namespace Orvane::Content {
 
-void Menus::Build(const nlohmann::json& settings, Game& game, const Character& character) {
+void Menus::Build(const nlohmann::json& settings, Game& game, const Character& character, MonsterDatas* monsters,
+                  BuffDatas* buffs) {
     const nlohmann::json menus = MenuWidgets::Settings(settings);
     const MenuWidgets::Palette palette = MenuWidgets::PaletteOf(menus);
     game.menuHome = MenuHomeBuilder::Build(menus, palette);
@@ -16,6 +19,8 @@ void Menus::Build(const nlohmann::json& settings, Game& game, const Character& c
     game.menuLose = MenuResultBuilder::BuildLose(menus, palette);
     game.menuWin = MenuResultBuilder::BuildWin(menus, palette);
     game.menuReward = MenuRewardBuilder::Build(menus, palette);
+    if (monsters != nullptr && buffs != nullptr)
+        game.menuCustomize = MenuCustomizeBuilder::Build(menus, palette, *monsters, *buffs);
 }
 
 }  // namespace Orvane::Content

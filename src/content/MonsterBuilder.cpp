@@ -6,6 +6,7 @@
 #include "combat/AggressiveBehaviour.h"
 #include "combat/Monster.h"
 #include "combat/Rarity.h"
+#include "content/HpBarBuilder.h"
 #include "content/MonsterAnimation.h"
 #include "content/MonsterEffects.h"
 #include "content/MonsterIcon.h"
@@ -31,6 +32,11 @@ namespace {
 
 // Monsters from this difficulty on announce themselves with a sparkle.
 constexpr int RARE_DIFFICULTY = 3;
+// The hit-point bar floats this far (metres) over the monster's head.
+constexpr float HP_BAR_GAP = 0.35f;
+constexpr float HP_BAR_WIDTH = 1.0f;
+// A monster a tornado lifts is slowed by the air, so it settles in the funnel rather than swinging through it.
+constexpr float AIR_DRAG = 2.5f;
 
 template <class T>
 T* RegisterAsset(const std::string& path, std::unique_ptr<T> asset) {
@@ -56,6 +62,7 @@ void AddBody(GameObject& root, const MonsterSpec& spec, float height) {
     auto* body = root.AddComponent<Platform::Rigidbody>();
     body->SetIsKinematic(true);
     body->SetUseGravity(false);
+    body->SetDrag(AIR_DRAG);
     auto* collider = root.AddComponent<Platform::CapsuleCollider>();
     collider->SetRadius(0.4f);
     collider->SetHeight(std::max(height, 0.8f));
@@ -100,6 +107,7 @@ std::unique_ptr<GameObject> Build(const MonsterSpec& spec, Platform::Sprite* ico
     monster->_fxShield = MonsterEffects::AddShield(*root, height);
     monster->_fxRage = MonsterEffects::AddRage(*root, height);
 
+    HpBarBuilder::Attach(*root, height + HP_BAR_GAP / spec.look.size, HP_BAR_WIDTH, monster, Platform::Color::white());
     root->AddComponent<AggressiveBehaviour>();
     root->AddComponent<AgentController>();
     if (spec.difficulty >= RARE_DIFFICULTY) root->AddComponent<Rarity>()->_fxInvoc.push_back(invocation);

@@ -21,7 +21,7 @@ std::unique_ptr<GameObject> MonsterEffects::Death(const MonsterSpec& spec) {
     const ParticleLook fountain{.burst = 40, .lifetime = 0.9f, .speed = 5.0f, .size = 0.6f, .endSize = 0.4f,
                                 .start = EffectParticles::Opaque(spec.color), .end = Color{1, 1, 1, 0},
                                 .gravity = 0.8f, .angle = 60, .radius = 0.4f};
-    const ParticleLook puff{.burst = 24, .lifetime = 0.9f, .speed = 2.5f, .size = 1.2f, .endSize = 2.5f,
+    const ParticleLook puff{.burst = 30, .lifetime = 1.0f, .speed = 2.5f, .size = 1.5f, .endSize = 2.2f,
                             .start = Color{1, 1, 1, 1}, .end = Color{0.9f, 0.9f, 0.9f, 0}, .gravity = -0.1f,
                             .angle = 180, .radius = 0.4f};
     std::unique_ptr<GameObject> effect = EffectParticles::OneShot(spec.name + "Death", fountain, true);

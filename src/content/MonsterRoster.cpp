@@ -111,6 +111,9 @@ std::optional<MonsterSpec> ReadSpec(const json& entry, size_t index) {
     const std::optional<MonsterLook> look = ReadLook(lookField != entry.end() ? *lookField : json::object());
     if (!look) return Fail(named + ": \"look\" needs a known body, a positive size and 0, 2 or 4 legs");
     spec.look = *look;
+    if (!ReadOptionalNumber(entry, "cost", spec.cost) || !ReadOptionalNumber(entry, "stock", spec.stock) ||
+        spec.cost < 0 || spec.stock < -1)
+        return Fail(named + ": \"cost\" must be 0 or more and \"stock\" -1 (unlimited) or more");
     return spec;
 }
 

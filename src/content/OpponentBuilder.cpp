@@ -8,6 +8,7 @@
 #include "content/DicerLook.h"
 #include "content/DiceDataAssets.h"
 #include "content/HandAnimation.h"
+#include "content/HpBarBuilder.h"
 #include "content/SceneValues.h"
 #include "content/StartingDice.h"
 #include "dice/Challenger.h"
@@ -48,6 +49,7 @@ void AddDummy(Challenger& challenger, GameObject& level, const json& settings) {
     const Platform::Color color = SceneValues::ColorOr(settings.value("color", json()), {0.8f, 0.45f, 0.4f, 1});
     dummy->SetColor(color);
     DicerLook::Of(*dummy).AddPart(Platform::MeshBuilder::Cylinder(0.35f, 1.6f), {0, 0.8f, 0}, color);
+    HpBarBuilder::Attach(*object, HpBarBuilder::DECOY_HEIGHT, HpBarBuilder::DICER_WIDTH, nullptr, color);
     challenger._dummy = dummy;
 }
 }  // namespace
@@ -81,6 +83,7 @@ Challenger* OpponentBuilder::Build(GameObject& level, const std::string& mapName
     const Platform::Color color = SceneValues::ColorOr(settings.value("color", json()), {0.9f, 0.3f, 0.3f, 1});
     challenger->SetColor(color);
     DicerLook::Of(*challenger).AddPart(Platform::MeshBuilder::Capsule(0.45f, 1.8f), {0, 0.9f, 0}, color);
+    HpBarBuilder::Attach(*object, HpBarBuilder::DICER_HEIGHT, HpBarBuilder::DICER_WIDTH, nullptr, color);
     challenger->SetLeftHand(AddHand(*challenger, "LeftHand", 0.55f, *monsterDie, faces));
     challenger->SetRightHand(AddHand(*challenger, "RightHand", -0.55f, *buffDie, nullptr));
     if (const json dummy = settings.value("dummy", json()); dummy.is_object()) AddDummy(*challenger, level, dummy);

@@ -9,6 +9,7 @@
 #include "content/DiceBuilder.h"
 #include "content/DicerLook.h"
 #include "content/HandAnimation.h"
+#include "content/HpBarBuilder.h"
 #include "content/SceneValues.h"
 #include "content/StartingDice.h"
 #include "dice/Character.h"
@@ -62,6 +63,7 @@ Dicer* AddDummy(GameObject& seat, const json& settings) {
     DicerLook& look = DicerLook::Of(*dummy);
     look.AddPart(Platform::MeshBuilder::Cylinder(0.35f, 1.6f), {0, 0.8f, 0}, color);
     look.AddPart(Platform::MeshBuilder::Box({1.3f, 0.2f, 0.2f}), {0, 1.2f, 0}, color);
+    HpBarBuilder::Attach(*object, HpBarBuilder::DECOY_HEIGHT, HpBarBuilder::DICER_WIDTH, nullptr, color);
     return dummy;
 }
 
@@ -106,6 +108,7 @@ Player* PlayerSeat::Build(const json& settings, GameObject& camera) {
     look.shakeSeconds = DicerLook::CHARACTER_SHAKE_SECONDS;
     look.shakeStrength = DicerLook::CHARACTER_SHAKE_STRENGTH;
     look.AddPart(Platform::MeshBuilder::Capsule(0.45f, 1.8f), {0, 0.9f, 0}, color);
+    HpBarBuilder::Attach(*object, HpBarBuilder::DICER_HEIGHT, HpBarBuilder::DICER_WIDTH, nullptr, color);
     for (int faces : DiceBuilder::FACE_COUNTS) {
         auto* monster = Platform::Resources::Load<MonsterDice>(DiceBuilder::TemplatePath(faces, StartingDice::MONSTER));
         auto* buff = Platform::Resources::Load<BuffDice>(DiceBuilder::TemplatePath(faces, BuffDiceBuilder::KIND));

@@ -69,7 +69,8 @@ Platform::Sprite* TutoFingerLook::Hand() {
     return static_cast<Platform::Sprite*>(Platform::Resources::AddAsset(SPRITE_PATH, std::move(sprite)));
 }
 
-void TutoFingerLook::Dress(Platform::RectTransform& finger, float handHeight, Vector2 wordsSize, int fontSize) {
+void TutoFingerLook::Dress(Platform::RectTransform& finger, float handHeight, Vector2 wordsSize, int fontSize,
+                           const char* wordsKey) {
     const float handWidth = handHeight * SPRITE_WIDTH / SPRITE_HEIGHT;
     auto* hand = Platform::GameObject::Create("Hand", finger.transform())->AddComponent<Platform::RectTransform>();
     hand->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -83,7 +84,7 @@ void TutoFingerLook::Dress(Platform::RectTransform& finger, float handHeight, Ve
     band->SetPivot({0.5f, 0});
     band->SetAnchoredPosition({0, wordsSize.y * 0.4f});
     MenuWidgets::AddImage(*band, {0.08f, 0.09f, 0.14f, 0.8f}, false);
-    MenuWidgets::AddLabel("Label", *band->transform(), {{0.5f, 0.5f}, wordsSize, fontSize}, WORDS_KEY,
+    MenuWidgets::AddLabel("Label", *band->transform(), {{0.5f, 0.5f}, wordsSize, fontSize}, wordsKey,
                           Platform::Color::white());
 }
 

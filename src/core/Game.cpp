@@ -6,12 +6,26 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 #include "progression/DataManager.h"
+#include "progression/GameSaver.h"
+#include "services/NQManager.h"
 
 namespace Orvane {
 
 void Game::Start() {
+    if (menuCustomize) menuCustomize->Init();
     SetState(States::Home);
     if (_unlock) _unlock->SetEnabled(true);
+    if (menuCustomize) menuCustomize->LoadData();
+    GameSaver::OnBeforeSave.Add(this, &Game::SaveCustomization);
+}
+
+void Game::OnDestroy() {
+    NQBehaviour::OnDestroy();
+    GameSaver::OnBeforeSave.Remove(this, &Game::SaveCustomization);
+}
+
+void Game::SaveCustomization() {
+    if (menuCustomize) menuCustomize->SaveData();
 }
 
 void Game::SetState(States value) {
@@ -21,10 +35,12 @@ void Game::SetState(States value) {
     switch (value) {
         case States::Home: EnterHome(); break;
         case States::Playing:
+            if (NQMANAGER) NQMANAGER->OnGameStarted(DATAMANAGER ? DATAMANAGER->GetLevel() : DataManager::DEFAULT_LEVEL);
             HideAllMenus();
             if (menuGame) menuGame->Display();
             break;
         case States::Lose:
+            if (NQMANAGER) NQMANAGER->OnGameFinished(false, 0);
             HideAllMenus();
             if (menuLose) menuLose->Display();
             break;
@@ -53,6 +69,8 @@ void Game::ShowPlayOrBonusReel(int level) {
 
 void Game::EnterWin() {
     if (RESOURCESMANAGER) RESOURCESMANAGER->SetMapLast(nullptr);
+    // Counted at the level just won, before it advances.
+    if (NQMANAGER) NQMANAGER->OnGameFinished(true, 0);
     if (DATAMANAGER) DATAMANAGER->NextLevel();
     HideAllMenus();
     if (menuWin) menuWin->Display();
@@ -68,7 +86,8 @@ void Game::Lose() {
 
 void Game::HideAllMenus() {
     for (AMenu* menu : {static_cast<AMenu*>(menuHome.Get()), static_cast<AMenu*>(menuGame.Get()),
-                        static_cast<AMenu*>(menuLose.Get()), static_cast<AMenu*>(menuWin.Get()), menuCustomize.Get(),
+                        static_cast<AMenu*>(menuLose.Get()), static_cast<AMenu*>(menuWin.Get()),
+                        static_cast<AMenu*>(menuCustomize.Get()),
                         static_cast<AMenu*>(menuReward.Get()), menuDiceChoice.Get()}) {
         if (menu != nullptr) menu->Hide();
     }

@@ -4,16 +4,21 @@
 #include <vector>
 
 #include "app/GameTally.h"
+#include "arena/ZoneBonus.h"
 #include "combat/AMonster.h"
-#include "content/MainScene.h"
+#include "combat/Monster.h"
+#include "content/ArenaElements.h"
 #include "core/Cam.h"
+#include "dice/Challenger.h"
 #include "dice/Character.h"
 #include "dice/Dice.h"
 #include "dice/Hand.h"
-#include "dice/TrajectoryPreview.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
-#include "support/GameSceneFixture.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
+#include "support/PlayingSceneFixture.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -22,19 +27,8 @@ using Platform::Input;
 using Platform::PointerPhase;
 using Platform::Vector2;
 
-class GameTallyTest : public GameSceneFixture {
+class GameTallyTest : public PlayingSceneFixture {
 protected:
-    void SetUp() override {
-        GameSceneFixture::SetUp();
-        ASSERT_TRUE(Content::MainScene::Build());
-        StepFrames(1);
-        NQBehaviour::GAME->SetState(Game::States::Playing);
-    }
-    void TearDown() override {
-        GameSceneFixture::TearDown();
-        TrajectoryPreview::ResetInstance();
-    }
-
     // Steps and lets the tally look after every frame; also notes every monster that appears, by side.
     void ObserveFor(float seconds) {
         const Character* player = NQBehaviour::PLAYER->character.Get();
@@ -78,6 +72,28 @@ TEST_F(GameTallyTest, CountsEachSidesThrownDiceAndTheMonstersTheySummonOncePerGa
     EXPECT_EQ(tally.diceThrown().opponent, 0);
     EXPECT_EQ(tally.monstersSummoned().player, 0);
     EXPECT_EQ(tally.monstersSummoned().opponent, 0);
+}
+
+TEST_F(GameTallyTest, CountsTheZonesThePlayerUsesAndTheMonstersTheirTornadoesCatch) {
+    Map* map = NQBehaviour::GAME->map();
+    Content::ArenaElements::AddZone(*map->gameObject(), {Content::ArenaElements::ZoneKind::Tornado, {4, 0, 2}, 0});
+    Content::ArenaElements::AddZone(*map->gameObject(), {Content::ArenaElements::ZoneKind::Reward, {-4, 0, 2}, 0});
+    auto* original = Platform::Resources::Load<Monster>("Monsters/Goblin");
+    ASSERT_NE(original, nullptr);
+    Dicer* opponent = scene->FindObjectOfType<Challenger>();
+    for (const float x : {3.0f, 5.0f}) {
+        Monster* monster = Platform::Instantiate(*original, {x, 0, 2.5f}, {}, map->transform());
+        monster->SetOwner(opponent);
+    }
+    ObserveFor(0.1f);
+    // The player's held die is what sets the tornado zone off.
+    ZoneBonus* zone = map->gameObject()->GetComponentInChildren<ZoneBonus>();
+    const Dice* held = NQBehaviour::PLAYER->character->LeftHand()->DiceHeld();
+    ASSERT_NE(held, nullptr);
+    zone->OnTriggerEnter(*held->transform()->GetChild(0)->GetComponent<Platform::Collider>());
+    ObserveFor(3);
+    EXPECT_EQ(tally.zonesTriggered(), 1);
+    EXPECT_EQ(tally.caughtByTornadoes(), 2);
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ TEST_F(PlayerBotTest, AFingerDownWhenTheGameEndsIsLiftedAndTheNextGameIsPlayed) 
     EXPECT_FALSE(pan->IsActive()) << "the pan still follows the finger";
 
     Replay();
-    const Record record = Play(3);
+    // Long enough for a throw whatever turns the bot's first gestures happen to be.
+    const Record record = Play(6);
     EXPECT_FALSE(record.throws.empty()) << "the next game's touches reach the player";
 }
 

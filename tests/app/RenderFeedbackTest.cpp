@@ -33,6 +33,10 @@ protected:
         return {static_cast<int>(255 * color.r), static_cast<int>(255 * color.g), static_cast<int>(255 * color.b)};
     }
     static bool Bright(const Pixel& p) { return std::min({p.r, p.g, p.b}) > 200; }
+    // White or light grey, not the pale squares of the floor.
+    static bool Whitish(const Pixel& p) {
+        return Bright(p) && std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) < 25;
+    }
     static bool Bluish(const Pixel& p) { return p.b > p.r + 40 && p.b > p.g; }
     static bool Reddish(const Pixel& p) { return p.r > p.g + 60 && p.r > p.b + 60; }
 
@@ -166,17 +170,17 @@ TEST_F(RenderFeedbackTest, ADyingMonsterBurstsIntoAPuffSeveralTimesItsSize) {
     ASSERT_NE(theirs, nullptr);
     StepFrames(2);
     const Vector3 at = theirs->transform()->position() + Vector3{0, 0.8f, 0};
-    const int before = CountAround(Frame(), at, 30, Bright);
+    const int before = CountAround(Frame(), at, 30, Whitish);
     theirs->TakeDamage(theirs->hp);
     StepSeconds(0.35f);
     const RenderPicture death = Frame();
     Keep(death, "death");
-    const int after = CountAround(death, at, 30, Bright);
+    const int after = CountAround(death, at, 30, Whitish);
     // The goblin itself covers about 15 × 25 pixels at this size.
     EXPECT_GT(after, before + 400) << "a burst much larger than the monster";
 }
 
-TEST_F(RenderFeedbackTest, AHitOnTheCharacterFlashesItAndShakesTheCameraWhichComesBackToRest) {
+TEST_F(RenderFeedbackTest, AHitOnTheCharacterFlashesItAndShakesTheCameraWhichComesBackToRestOtherDicersOnlyFlash) {
     Platform::Transform* camera = NQBehaviour::CAM->nqCamera->transform();
     const Vector3 rest = camera->position();
     const Vector3 body = character->transform()->position() + Vector3{0, 0.9f, 0};
@@ -191,12 +195,13 @@ TEST_F(RenderFeedbackTest, AHitOnTheCharacterFlashesItAndShakesTheCameraWhichCom
     StepSeconds(0.5f);
     EXPECT_LT((camera->position() - rest).magnitude(), 1e-4f) << "and rests where it was";
 
-    // The opponent, made anew with each level from its template, answers its hits the same way.
-    opponent->TakeDamage(1);
-    EXPECT_TRUE(opponent->GetComponent<HitFlash>()->IsFlashing());
-    EXPECT_TRUE(Platform::Tweens::IsTweening(camera));
-    StepSeconds(0.5f);
-    EXPECT_LT((camera->position() - rest).magnitude(), 1e-4f);
+    // The opponent (made anew with each level from its template) and the decoy, struck over and over, only flash.
+    for (Dicer* other : {static_cast<Dicer*>(opponent), character->_dummy.Get()}) {
+        SCOPED_TRACE(other->gameObject()->name());
+        other->TakeDamage(1);
+        EXPECT_TRUE(other->GetComponent<HitFlash>()->IsFlashing());
+        EXPECT_FALSE(Platform::Tweens::IsTweening(camera));
+    }
 }
 
 TEST_F(RenderFeedbackTest, TheFirstLevelsTutorialDrawsAPointingHandWithTheWordsOfTheGesture) {

@@ -15,33 +15,23 @@
 #include "dice/TrajectoryPreview.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PngFile.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/render/Screen.h"
-#include "platform/render/Window.h"
-#include "platform/render/gl/GlBackend.h"
 #include "platform/scene/Scene.h"
 #include "RenderPicture.h"
-#include "support/GameSceneFixture.h"
+#include "support/RenderedGameFixture.h"
 
 namespace Orvane::Testing {
 
-// The main scene in play, drawn with OpenGL on an offscreen image a quarter of the reference layout (SDL's offscreen
-// driver when there is no display). Skipped where no OpenGL 3.3 context opens.
-class RenderGameFixture : public GameSceneFixture {
+// The main scene in play, drawn with OpenGL on an offscreen image a quarter of the reference layout, with the two
+// sides at hand. Skipped where no OpenGL 3.3 context opens.
+class RenderGameFixture : public RenderedGameFixture {
 protected:
     static constexpr int WIDTH = 312, HEIGHT = 672;  // a quarter of the reference layout
 
+    RenderGameFixture() : RenderedGameFixture(WIDTH, HEIGHT) {}
+
     void SetUp() override {
-        GameSceneFixture::SetUp();
-        std::string error;
-        Platform::Window::Settings settings;
-        settings.hidden = true;
-        window = Platform::Window::Open(settings, error);
-        if (window != nullptr) backend = Platform::GlBackend::Create(error);
-        if (backend == nullptr) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << error;
-        ASSERT_TRUE(backend->UseOffscreenScreen(WIDTH, HEIGHT));
-        Platform::Screen::SetSize(WIDTH, HEIGHT);
-        scene->System<Platform::RenderSystem>().SetBackend(backend.get());
+        RenderedGameFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(Content::MainScene::Build());
         StepFrames(1);
         NQBehaviour::GAME->SetState(Game::States::Playing);
@@ -51,11 +41,8 @@ protected:
         ASSERT_NE(opponent, nullptr);
     }
     void TearDown() override {
-        GameSceneFixture::TearDown();
+        RenderedGameFixture::TearDown();
         TrajectoryPreview::ResetInstance();
-        backend.reset();
-        window.reset();
-        Platform::Screen::SetSize(Platform::Screen::REFERENCE_WIDTH, Platform::Screen::REFERENCE_HEIGHT);
     }
 
     static Platform::Vector3 OnScreen(const Platform::Vector3& world) {
@@ -94,8 +81,6 @@ protected:
         return {point.x / WIDTH, 1 - point.y / HEIGHT};
     }
 
-    std::unique_ptr<Platform::Window> window;
-    std::unique_ptr<Platform::GlBackend> backend;
     Character* character = nullptr;
     Challenger* opponent = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/HpBar.h"
 #include "combat/Monster.h"
 #include "content/MainScene.h"
 #include "dice/Challenger.h"
@@ -23,7 +24,6 @@
 #include "platform/scene/Scene.h"
 #include "RenderGameFixture.h"
 #include "RenderPicture.h"
-#include "support/GameSceneFixture.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -65,10 +65,9 @@ TEST_F(RenderGameInProgressTest, TheFrameShowsTheArenaTheHeldDiceTheClocksTheAim
         SCOPED_TRACE(hand->gameObject()->name());
         const Vector2 at = InFrame(hand->DiceHeld()->transform()->position());
         EXPECT_GT(at.y, 0.75f) << "held in the bottom band";
+        // Below the arena nothing but the die differs from the background; its face may show a green icon.
         EXPECT_GT(picture.Share(at.x - 0.04f, at.x + 0.04f, at.y - 0.02f, at.y + 0.02f,
-                                [&](const RenderPicture::Pixel& p) {
-                                    return !p.IsFloor() && p.DistanceTo(background) > 40;
-                                }),
+                                [&](const RenderPicture::Pixel& p) { return p.DistanceTo(background) > 40; }),
                   0.5f)
             << "the die shows where it is held";
     }
@@ -124,6 +123,43 @@ TEST_F(RenderGameInProgressTest, TheFrameShowsTheArenaTheHeldDiceTheClocksTheAim
         }
         EXPECT_GE(own, SAMPLES / 3) << "the disk has its side's colour";
         EXPECT_EQ(other, 0);
+    }
+}
+
+TEST_F(RenderGameInProgressTest, BarsOverMonstersAndDicersShowTheirSidesColours) {
+    Monster* ours = Summon("Goblin", {-3, 0, 0}, character);
+    Monster* theirs = Summon("Goblin", {3, 0, 4}, opponent);
+    ASSERT_NE(ours, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    StepFrames(40);
+    const RenderPicture picture = Frame();
+    const Platform::Color blue = character->Color(), red = opponent->Color();
+    struct Bar {
+        const char* name;
+        const Platform::Component* owner;
+        Platform::Color color;
+    } bars[] = {
+        {"our monster", ours, blue},
+        {"their monster", theirs, red},
+        {"our decoy", character->_dummy.Get(), character->_dummy->Color()},
+        {"the opponent", opponent, red},
+    };
+    for (const Bar& bar : bars) {
+        SCOPED_TRACE(bar.name);
+        const HpBar* hpBar = bar.owner->gameObject()->GetComponentInChildren<HpBar>();
+        ASSERT_NE(hpBar, nullptr);
+        const Vector3 centre = hpBar->hpBar->transform()->position();
+        const Vector2 at = InFrame(centre);
+        ASSERT_TRUE(at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1) << "the bar is on screen";
+        const Vector2 end = InFrame(centre + NQBehaviour::CAM->nqCamera->transform()->right() * 0.25f);
+        const float half = std::abs(end.x - at.x);
+        ASSERT_GT(half * WIDTH, 3) << "the bar is wide enough to see";
+        const RenderPicture::Pixel own{static_cast<int>(255 * bar.color.r), static_cast<int>(255 * bar.color.g),
+                                       static_cast<int>(255 * bar.color.b)};
+        EXPECT_GT(picture.Share(at.x - half, at.x + half, at.y - 0.5f / HEIGHT, at.y + 0.5f / HEIGHT,
+                                [&](const RenderPicture::Pixel& p) { return p.DistanceTo(own) <= 30; }),
+                  0.6f)
+            << "the fill shows the side's colour";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "arena/ZoneBonus.h"
 #include "combat/CombatFixture.h"
 #include "combat/MonsterDice.h"
 #include "dice/Face.h"
@@ -14,6 +15,13 @@ namespace Orvane::Testing {
 namespace {
 
 using Platform::Vector3;
+
+// Counts the monsters it is told were summoned on it.
+class CountingZone : public ZoneBonus {
+public:
+    std::vector<Monster*> told;
+    void OnDiceSummonMonster(Monster* monster) override { told.push_back(monster); }
+};
 
 // The die's landing is what calls OnSummon; a test calls it directly.
 class SummoningDice : public MonsterDice {
@@ -115,6 +123,27 @@ TEST_F(MonsterDiceTest, SummonGrowsTheMonsterInWhereTheDieLayAndActivatesItAtFul
     EXPECT_TRUE(monster->isActive());
     EXPECT_FALSE(monster->GetComponent<Platform::BoxCollider>()->isTrigger());
     EXPECT_FALSE(die.IsLive());
+}
+
+TEST_F(MonsterDiceTest, ZonesWithinAUnitOfTheNewMonsterAreToldOncePerColliderInReach) {
+    Platform::Sprite* goblin = NewSprite("Goblin");
+    catalog->SetDatas({Record(0, -1, goblin, MonsterTemplate(0))});
+    auto zone = [&](const Vector3& at, int colliders) {
+        Platform::GameObject* object = Create("Zone");
+        object->transform()->SetPosition(at);
+        for (int i = 0; i < colliders; ++i) object->AddComponent<Platform::BoxCollider>()->SetIsTrigger(true);
+        return object->AddComponent<CountingZone>();
+    };
+    CountingZone* under = zone({2, 0, 3}, 2);
+    CountingZone* beside = zone({3.2f, 0.5f, 3}, 1);  // its near face 0.7 away
+    CountingZone* away = zone({4, 0.5f, 3}, 1);
+    SummoningDice* dice = Die({goblin}, {2, 0.5f, 3});
+    dice->OnSummon(dice->Faces()[0].Get());
+    const std::vector<Monster*> monsters = Monsters();
+    ASSERT_EQ(monsters.size(), 1u);
+    EXPECT_EQ(under->told, std::vector<Monster*>(2, monsters[0]));
+    EXPECT_EQ(beside->told, std::vector<Monster*>(1, monsters[0]));
+    EXPECT_TRUE(away->told.empty());
 }
 
 TEST_F(MonsterDiceTest, HitDuringTheGrowthActivatesAtFullSizeAtOnce) {

@@ -82,7 +82,12 @@ TEST_F(MainSceneTest, ThePlayersCharacterHoldsAMonsterDieLeftAndABuffDieRight) {
         ASSERT_NE(held, nullptr);
         EXPECT_TRUE(held->gameObject()->activeInHierarchy());
         EXPECT_EQ(held->Owner(), character);
-        EXPECT_EQ(held->Data(), Platform::Resources::Load<DiceDataAsset>(c.faces));
+        // The customization screen paints the starting faces of the die's face set.
+        const auto* faceSet = Platform::Resources::Load<DiceDataAsset>(c.faces);
+        ASSERT_NE(faceSet, nullptr);
+        ASSERT_EQ(held->Faces().size(), faceSet->GetArraySprites().size());
+        for (size_t k = 0; k < held->Faces().size(); ++k)
+            EXPECT_EQ(held->Faces()[k]->GetSprite(), faceSet->GetArraySprites()[k]) << "face " << k;
         ASSERT_NE(c.hand->ReserveDice(), nullptr);
         EXPECT_FALSE(c.hand->ReserveDice()->gameObject()->activeSelf()) << "the reserve die stays hidden";
     }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
 
+#include "arena/Conveyor.h"
+#include "arena/MoleSpawner.h"
+#include "arena/ZoneBonus.h"
 #include "content/MapBuilder.h"
 #include "content/MonsterBuilder.h"
 #include "content/StartingDice.h"
@@ -78,6 +83,23 @@ TEST(MapBuilderTest, MalformedLayoutsAreRefusedWithTheMapNamed) {
         R"({"floor": {"width": 5, "length": 5}, "rim": {"height": 0}})",
         R"({"floor": {"width": 5, "length": 5}, "rim": {"thickness": "thin"}})",
         R"({"floor": {"width": 5, "length": 5}, "rim": {"barrier": -2}})",
+        R"({"floor": {"width": 5, "length": 5}, "elements": {"kind": "rewardZone"}})",
+        R"({"floor": {"width": 5, "length": 5}, "elements": [{"position": [0, 0, 0]}]})",
+        R"({"floor": {"width": 5, "length": 5}, "elements": [{"kind": "lavaZone", "position": [0, 0, 0]}]})",
+        R"({"floor": {"width": 5, "length": 5}, "elements": [{"kind": "rewardZone", "position": [3, 0, 0]}]})",
+        R"({"floor": {"width": 5, "length": 5}, "elements": [{"kind": "evolveZone", "position": [0, 0]}]})",
+        R"({"floor": {"width": 5, "length": 5}, "elements": [{"kind": "conveyor", "position": [0, 0, 0]}]})",
+        R"({"floor": {"width": 5, "length": 5},
+            "elements": [{"kind": "conveyor", "position": [0, 0, 0], "size": [1, 9]}]})",
+        R"({"floor": {"width": 5, "length": 5},
+            "elements": [{"kind": "conveyor", "position": [0, 0, 0], "size": [1, 2], "speed": 0}]})",
+        R"({"floor": {"width": 5, "length": 5},
+            "elements": [{"kind": "conveyor", "position": [0, 0, 0], "size": [1, 2], "speed": 5}]})",
+        R"({"floor": {"width": 5, "length": 5}, "elements": [{"kind": "moles", "holes": []}]})",
+        R"({"floor": {"width": 5, "length": 5},
+            "elements": [{"kind": "moles", "holes": [[0, 0, 0]], "interval": 0.1}]})",
+        R"({"floor": {"width": 5, "length": 5},
+            "elements": [{"kind": "moles", "holes": [[0, 0, 0]], "timeToLive": "long"}]})",
     };
     // No die templates are registered, so an opponent cannot be given its dice.
     Platform::Resources::Clear();
@@ -85,6 +107,9 @@ TEST(MapBuilderTest, MalformedLayoutsAreRefusedWithTheMapNamed) {
         Platform::LogCapture log;
         EXPECT_EQ(MapBuilder::Build("MapBad", layout), nullptr) << layout;
         EXPECT_TRUE(log.Contains("level layout MapBad")) << layout;
+        if (std::string(layout).find("elements") != std::string::npos) {
+            EXPECT_TRUE(log.Contains("element")) << "names the element: " << layout;
+        }
     }
 }
 
@@ -93,7 +118,8 @@ TEST(MapBuilderTest, EveryShippedLevelBuildsWithItsOpponentAndAWalkableArenaArou
     ASSERT_GT(MonsterBuilder::RegisterAll(), 0);
     ASSERT_TRUE(StartingDice::RegisterAll());
     const int count = MapBuilder::RegisterAll();
-    EXPECT_EQ(count, 8);
+    EXPECT_EQ(count, 12) << "twelve distinct levels before the list repeats";
+    std::set<std::string> kinds;
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE("Map" + std::to_string(i));
         Platform::Scene scene;
@@ -128,7 +154,32 @@ TEST(MapBuilderTest, EveryShippedLevelBuildsWithItsOpponentAndAWalkableArenaArou
         EXPECT_TRUE(Platform::NavMesh::CalculatePath(hit.position, {0, 0, 10}, path));
         EXPECT_EQ(path.status(), Platform::NavMeshPathStatus::Complete) << "one end of the arena reaches the other";
         ASSERT_TRUE(Platform::NavMesh::SamplePosition(fresh->transform()->position(), 1.0f, hit)) << "the opponent";
+
+        int elements = 0;
+        for (const ZoneBonus* zone : map->GetComponentsInChildren<ZoneBonus>()) {
+            ++elements;
+            kinds.insert(zone->gameObject()->name());
+            // On the open floor, where dice roll in and what they summon walks away.
+            const Platform::Vector3 foot = zone->transform()->position() + Platform::Vector3::down() * 0.5f;
+            EXPECT_TRUE(Platform::NavMesh::SamplePosition(foot, 0.3f, hit)) << zone->gameObject()->name();
+        }
+        for (const Conveyor* belt : map->GetComponentsInChildren<Conveyor>()) {
+            ++elements;
+            kinds.insert("Conveyor");
+            EXPECT_TRUE(Platform::NavMesh::SamplePosition(belt->transform()->position(), 0.3f, hit)) << "walkable";
+        }
+        for (const MoleSpawner* holes : map->GetComponentsInChildren<MoleSpawner>()) {
+            ++elements;
+            kinds.insert("Moles");
+            for (const Platform::Vector3& hole : holes->_holes)
+                EXPECT_TRUE(Platform::NavMesh::SamplePosition(hole, 0.3f, hit)) << "a mole hole on the floor";
+        }
+        if (i >= 2) {
+            EXPECT_GT(elements, 0) << "every level from the third on has arena elements";
+        }
     }
+    EXPECT_EQ(kinds, (std::set<std::string>{"TornadoZone", "RewardZone", "MultiplierZone", "EvolveZone", "Conveyor",
+                                            "Moles"}));
     Platform::Resources::Clear();
 }
 

@@ -105,7 +105,8 @@ TEST_F(MenuFlowTest, EveryLabelOfTheMenusShowsItsEnglishText) {
         EXPECT_FALSE(element->key().empty());
         EXPECT_NE(text->text(), element->key()) << "no English text for " << element->key();
     }
-    EXPECT_EQ(labels, 15u) << "home 5, in-game 2 (the tutorial's words), lose 2, win 2, reward 3, the player's marker";
+    EXPECT_EQ(labels, 29u) << "home 5, in-game 2 (with the tutorial's words), lose 2, win 2, reward 3, customization 6 "
+                              "(with the tutorial's words) and 4 on each page, the player's marker";
     EXPECT_FALSE(log.Contains("Couldn't find"));
 }
 

@@ -124,3 +124,25 @@ TEST_F(AnimLookAtTest, ASourceCanBeReplacedKeepingItsWeight) {
 
 }  // namespace
 }  // namespace Orvane::Testing
+
+namespace Orvane::Testing {
+namespace {
+
+TEST_F(AnimLookAtTest, KeepsItsUpWithTheUpObjectWhileAskedTo) {
+    // A camera above, behind and to the side, looking down at 45 degrees: with the world's up, the looker's right
+    // axis climbs toward the camera's up, and a bar along it shows tilted.
+    Transform* camera = Create("Camera")->transform();
+    camera->SetPosition({5, 12, -9});
+    camera->SetRotation(Quaternion::Euler({45, 0, 0}));
+    constraint->SetSources({{camera, 1}});
+    constraint->worldUpObject = camera;
+    StepFrames(1);
+    EXPECT_GT(std::abs(Vector3::Dot(looker->right(), camera->up())), 0.2f) << "the world's up until asked";
+    constraint->useUpObject = true;
+    StepFrames(1);
+    EXPECT_TRUE(Near(Facing(), (camera->position() - looker->position()).normalized(), 1e-4f));
+    EXPECT_NEAR(Vector3::Dot(looker->right(), camera->up()), 0, 1e-4f) << "level with the camera";
+}
+
+}  // namespace
+}  // namespace Orvane::Testing

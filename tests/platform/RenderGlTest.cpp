@@ -68,6 +68,41 @@ TEST_F(RenderGlTest, MeshesSpritesShadowsAndBackgroundLandWhereTheCameraSaysThey
     EXPECT_GT(backend->lastFrameStats().drawCalls, 0);
 }
 
+TEST_F(RenderGlTest, AMaterialsTextureOffsetAndScaleMoveWhatTheSurfaceShows) {
+    GameObject* cameraObject = Create("Camera");
+    cameraObject->transform()->SetPosition({0, 10, 0});
+    cameraObject->transform()->SetEulerAngles({90, 0, 0});
+    Camera* camera = cameraObject->AddComponent<Camera>();
+    // A 2 x 1 texture: red on the left, blue on the right, on an unlit floor seen from straight above.
+    Sprite halves("Halves", 2, 1, {255, 0, 0, 255, 0, 0, 255, 255});
+    GameObject* floor = Create("Floor");
+    auto* renderer = floor->AddComponent<MeshRenderer>();
+    renderer->mesh = MeshBuilder::Plane(8, 8);
+    Material* material = renderer->material();
+    material->shading = Material::Shading::Unlit;
+    material->SetMainTexture(&halves);
+    const struct {
+        const char* name;
+        Vector2 offset, scale;
+        bool leftRed, rightRed;  // at x = -2 and x = +2
+    } cases[] = {
+        {"as it is", {0, 0}, {1, 1}, true, false},
+        {"offset by half", {0.5f, 0}, {1, 1}, false, true},
+        {"halved", {0, 0}, {0.5f, 1}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        material->mainTextureOffset = c.offset;
+        material->mainTextureScale = c.scale;
+        StepFrames(1);
+        ASSERT_TRUE(ReadBack());
+        const Pixel left = At(camera->WorldToScreenPoint({-2, 0, 0}));
+        const Pixel right = At(camera->WorldToScreenPoint({2, 0, 0}));
+        EXPECT_EQ(left.r > left.b, c.leftRed);
+        EXPECT_EQ(right.r > right.b, c.rightRed);
+    }
+}
+
 TEST_F(RenderGlTest, ACameraDrawsIntoARenderTextureThatAMaterialThenShowsTheRightWayUp) {
     auto reelImage = std::make_shared<RenderTexture>(64, 64);
     GameObject* reel = Create("ReelCamera");

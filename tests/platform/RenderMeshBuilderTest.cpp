@@ -147,6 +147,22 @@ std::vector<Solid> Solids() {
     return solids;
 }
 
+TEST(RenderMeshBuilderTest, ABoxsTopRunsItsTextureAlongXAndZ) {
+    const std::shared_ptr<Mesh> box = MeshBuilder::Box({2, 1, 4});
+    int top = 0;
+    for (size_t i = 0; i < box->vertices().size(); ++i) {
+        if (box->normals()[i].y < 0.99f) continue;
+        ++top;
+        const Vector3& p = box->vertices()[i];
+        const Vector2& uv = box->uv()[i];
+        // Each texture axis follows one of x and z across the whole face.
+        const bool uAlongX = std::abs(std::abs(uv.x - 0.5f) * 2 - std::abs(p.x)) < 1e-5f;
+        const bool vAlongZ = std::abs(std::abs(uv.y - 0.5f) * 4 - std::abs(p.z)) < 1e-5f;
+        EXPECT_TRUE(uAlongX && vAlongZ) << p.x << ", " << p.z << " -> " << uv.x << ", " << uv.y;
+    }
+    EXPECT_EQ(top, 4);
+}
+
 TEST(RenderMeshBuilderTest, ConvexPolyhedraHaveOneFlatNormalPerFaceAndFaceOutward) {
     for (const Solid& solid : Solids()) {
         const std::shared_ptr<Mesh> mesh = MeshBuilder::ConvexPolyhedron(solid.vertices, solid.faces);

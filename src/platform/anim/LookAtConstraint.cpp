@@ -36,7 +36,9 @@ void LookAtConstraint::LateUpdate() {
     if (total <= 0) return;
     const Vector3 direction = sum / total - transform()->position();
     if (direction.sqrMagnitude() < 1e-12f) return;
-    const Quaternion look = Quaternion::LookRotation(direction) * Quaternion::Euler(_rotationOffset);
+    const Transform* upObject = useUpObject ? worldUpObject.Get() : nullptr;
+    const Vector3 up = upObject != nullptr ? upObject->up() : Vector3::up();
+    const Quaternion look = Quaternion::LookRotation(direction, up) * Quaternion::Euler(_rotationOffset);
     const Transform* parent = transform()->parent();
     const Quaternion rest = parent != nullptr ? parent->rotation() * _rotationAtRest : _rotationAtRest;
     transform()->SetRotation(Quaternion::Slerp(rest, look, _weight));

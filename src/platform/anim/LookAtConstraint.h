@@ -17,7 +17,9 @@ struct ConstraintSource {
 };
 
 // Turns its object, after every other LateUpdate, so that its forward axis points at the weighted average of its
-// live sources' positions (then turned by rotationOffset). The constraint's own weight blends from the rotation at
+// live sources' positions (then turned by rotationOffset), its up axis toward the world's up, or toward the up axis of
+// worldUpObject while useUpObject is set and that object is live (a bar turned to a camera that looks down steeply
+// then stays level on screen). The constraint's own weight blends from the rotation at
 // rest (the object's local rotation when it came to life) to that look. Sources that are gone or weigh nothing do
 // not count; with none that counts the object keeps its rotation.
 class LookAtConstraint : public Component {
@@ -31,6 +33,8 @@ public:
     // Euler angles in degrees, applied on top of the look.
     Vector3 rotationOffset() const { return _rotationOffset; }
     void SetRotationOffset(const Vector3& degrees) { _rotationOffset = degrees; }
+    bool useUpObject = false;
+    Ref<Transform> worldUpObject;
     Quaternion rotationAtRest() const { return _rotationAtRest; }
     void SetRotationAtRest(const Quaternion& rotation) { _rotationAtRest = rotation; }
 

@@ -125,7 +125,9 @@ std::shared_ptr<Mesh> MeshBuilder::Box(const Vector3& size) {
     Geometry geometry;
     for (int axis = 0; axis < 3; ++axis) {
         for (float side : {-1.0f, 1.0f}) {
-            const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+            // The top and bottom faces run their texture along x and z, so that a texture scaled by the box's x and z
+            // scale keeps its density on a stretched floor.
+            const int u = axis == 1 ? 0 : (axis + 1) % 3, v = axis == 1 ? 2 : (axis + 2) % 3;
             std::vector<Vector3> corners;
             for (auto [su, sv] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}) {
                 Vector3 p;

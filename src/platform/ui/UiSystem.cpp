@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FontAtlas.h"
 #include "platform/ui/LayoutGroup.h"
@@ -80,20 +82,38 @@ void UiSystem::Remove(Canvas& canvas) {
     _canvases.erase(std::remove(_canvases.begin(), _canvases.end(), &canvas), _canvases.end());
 }
 
-std::vector<Canvas*> UiSystem::DrawingOrder() const {
+std::vector<Canvas*> UiSystem::DrawingOrder(bool worldSpace) const {
     struct Entry {
         Canvas* canvas;
-        std::vector<size_t> path;
+        bool world;
+        float distance;            // from its camera, for a world-space canvas
+        std::vector<size_t> path;  // in the scene, for a screen-space one
     };
+    std::optional<const Camera*> screenCamera;
     std::vector<Entry> entries;
-    for (Canvas* canvas : _canvases)
-        if (canvas->isActiveAndEnabled() && IsRoot(*canvas))
-            entries.push_back({canvas, ScenePath(*canvas->gameObject())});
+    for (Canvas* canvas : _canvases) {
+        const bool world = canvas->renderMode == Canvas::RenderMode::WorldSpace;
+        // The cheap tests first: there may be a bar over every fighter.
+        if ((world && !worldSpace) || !canvas->isActiveAndEnabled() || !IsRoot(*canvas)) continue;
+        Entry entry{canvas, world, 0, {}};
+        if (world) {
+            const Camera* camera = canvas->worldCamera();
+            if (camera == nullptr) {
+                if (!screenCamera) screenCamera = Canvas::ScreenCamera(scene());
+                camera = *screenCamera;
+            }
+            if (camera != nullptr)
+                entry.distance = Vector3::Distance(camera->transform()->position(), canvas->transform()->position());
+        } else {
+            entry.path = ScenePath(*canvas->gameObject());
+        }
+        entries.push_back(std::move(entry));
+    }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        const bool aWorld = a.canvas->renderMode == Canvas::RenderMode::WorldSpace;
-        const bool bWorld = b.canvas->renderMode == Canvas::RenderMode::WorldSpace;
-        if (aWorld != bWorld) return aWorld;
+        if (a.world != b.world) return a.world;
         if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        // Nearer bars over farther ones.
+        if (a.world) return a.distance > b.distance;
         return a.path < b.path;
     });
     std::vector<Canvas*> order;
@@ -102,7 +122,7 @@ std::vector<Canvas*> UiSystem::DrawingOrder() const {
     return order;
 }
 
-void UiSystem::UpdateLayout() {
+void UiSystem::UpdateLayout(bool worldSpace) {
     _placed.clear();
     // World-space canvases without a camera of their own all look through the same one.
     std::optional<const Camera*> screenCamera;
@@ -112,7 +132,7 @@ void UiSystem::UpdateLayout() {
         if (!screenCamera) screenCamera = Canvas::ScreenCamera(scene());
         return *screenCamera;
     };
-    for (Canvas* canvas : DrawingOrder()) {
+    for (Canvas* canvas : DrawingOrder(worldSpace)) {
         canvas->FitScreen();
         GameObject& root = *canvas->gameObject();
         const Transform* above = root.transform()->parent();
@@ -164,7 +184,7 @@ std::vector<RaycastResult> UiSystem::RaycastAll(Vector2 screenPoint) const {
 }
 
 const UiDrawList& UiSystem::BuildDrawList() {
-    UpdateLayout();
+    UpdateLayout(true);
     FontAtlas::Shared().BeginFrame();
     _drawList.Clear();
     for (const Placed& placed : _placed) {
