@@ -51,6 +51,11 @@ MenuHome* MenuHomeBuilder::Build(const json& menus, const MenuWidgets::Palette& 
     label->fontStyle = Platform::FontStyle::Bold;
     label->alignment = Platform::TextAnchor::MiddleCenter;
     label->raycastTarget = false;
+    // On one line: a longer notice shrinks rather than wraps.
+    label->horizontalOverflow = Platform::Text::HorizontalWrapMode::Overflow;
+    label->resizeTextForBestFit = true;
+    label->resizeTextMaxSize = noticePlace.fontSize;
+    label->resizeTextMinSize = noticePlace.fontSize / 2;
     notice->label = label;
     noticeRect->gameObject()->SetActive(false);
     menu->notice = notice;

@@ -13,8 +13,8 @@ void PlayerMarker::Build(Platform::Transform& canvas, Platform::Transform& chara
     Platform::RectTransform* marker = MenuWidgets::AddRect("PlayerMarker", canvas, {{0, 0}, {200, 150}, 0});
     auto* anchor = marker->gameObject()->AddComponent<ScreenAnchor>();
     anchor->target = &character;
-    // Over the head, the pointer's tip just above it.
-    anchor->worldOffset = {0, 2.1f, 0};
+    // Over the head and its hit-point bar, the pointer's tip just above them.
+    anchor->worldOffset = {0, 2.6f, 0};
     anchor->screenOffset = {0, 75, 0};
 
     Platform::RectTransform* band = MenuWidgets::AddRect("Band", *marker->transform(), {{0.5f, 1}, {200, 90}, 0});
