@@ -6,6 +6,7 @@
 #include "combat/Monster.h"
 #include "combat/SpawnEffect.h"
 #include "dice/Face.h"
+#include "dice/ResultLabels.h"
 #include "platform/base/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -61,6 +62,7 @@ void BuffDice::OnSummon(Face* face) {
     const Platform::Sprite* sprite = face != nullptr ? face->GetSprite() : nullptr;
     if (const BuffData* record = RecordOf(sprite)) {
         ApplyBuff(record->buff);
+        ResultLabels::Announce(Owner(), transform()->position(), record->Sprite(), ResultLabels::BUFF_PREFIX);
     } else {
         Platform::Log::Warning("dice", gameObject()->name() + " landed on a face that is not in the buff catalog (" +
                                            (sprite != nullptr ? sprite->name() : std::string("no sprite")) + ")");

@@ -58,6 +58,8 @@ void Monster::Awake() {
     _rigidbody = GetComponent<Platform::Rigidbody>();
     _animator = gameObject()->GetComponentInChildren<Platform::Animator>(true);
     _disk = gameObject()->GetComponentInChildren<Platform::SpriteRenderer>(true);
+    _hitFlash = GetComponent<HitFlash>();
+    _sideDress = GetComponent<SideDress>();
     // While it grows in, the monster neither pushes nor blocks anything.
     if (auto* collider = GetComponent<Platform::Collider>()) collider->SetIsTrigger(true);
 }
@@ -77,6 +79,7 @@ void Monster::TakeDamage(float damage) {
     AMonster::TakeDamage(damage);
     if (_hasShield) return;
     SpawnEffect(monsterCustomization.fxHit.Get(), transform()->position() + Vector3(0, 1.5f, 0));
+    if (_hitFlash) _hitFlash->Flash();
     // Finishing what runs now is visible on purpose: a killing blow completes the death at once, a hit during the
     // summoning growth activates the monster at once.
     Platform::Tweens::Complete(transform());
@@ -124,7 +127,9 @@ void Monster::SetOwner(Dicer* dicer) {
     AMonster::SetOwner(dicer);
     if (_rigidbody) _rigidbody->SetPassThroughGroup(Dicer::PassThroughGroupOf(dicer));
     if (FighterRegistry* fighters = FighterRegistry::Find(*this)) fighters->OwnerChanged();
-    if (dicer == nullptr || !_disk) return;
+    if (dicer == nullptr) return;
+    if (_sideDress) _sideDress->Wear(dicer->Color());
+    if (!_disk) return;
     Platform::Color color = dicer->Color();
     color.a = 0.7f;
     _disk->color = color;

@@ -13,6 +13,7 @@
 #include "content/Menus.h"
 #include "content/MonsterBuilder.h"
 #include "content/NoticeBanner.h"
+#include "content/PlayerMarker.h"
 #include "content/PlayerSeat.h"
 #include "content/SceneValues.h"
 #include "content/StartingDice.h"
@@ -110,7 +111,9 @@ bool MainScene::Build() {
     Character* character = player->character.Get();
     // The kill reward's flight sparkles like a summoning.
     character->SetVfxDiceBonus(Platform::Resources::Load<GameObject>(std::string(MonsterBuilder::EFFECT_FOLDER) + "Invocation"));
-    GameOverlay::Build(settings, ClockOf(character->LeftHand()), ClockOf(character->RightHand()));
+    GameOverlay* overlay =
+        GameOverlay::Build(settings, ClockOf(character->LeftHand()), ClockOf(character->RightHand()));
+    PlayerMarker::Build(*overlay->transform(), *character->transform(), character->Color());
     Menus::Build(settings, *game, *character, monsters, buffs);
     NoticeBanner::Build();
     return true;

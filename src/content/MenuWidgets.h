@@ -70,7 +70,7 @@ public:
     static Platform::Button* AddButton(const char* name, Platform::Transform& parent, const Place& place,
                                        const std::string& key, const ButtonLook& look);
 
-    // A white disc with a soft edge (the tutorial's fingertip), made once and kept as "Sprites/UI/Disc".
+    // A white disc with a soft edge (the clocks' dials), made once and kept as "Sprites/UI/Disc".
     static Platform::Sprite* Disc();
 };
 

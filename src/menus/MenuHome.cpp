@@ -66,7 +66,12 @@ void MenuHome::OnPlay() {
     MenuActions::ExitThroughInterstitial(Game::States::Playing);
 }
 
-void MenuHome::OnSetting() { MenuActions::LogNotAvailable("the settings panel"); }
+void MenuHome::SayNotAvailable(const std::string& what, const char* key) {
+    MenuActions::LogNotAvailable(what);
+    if (notice) notice->Show(key);
+}
+
+void MenuHome::OnSetting() { SayNotAvailable("the settings panel", SETTINGS_MISSING_KEY); }
 
 void MenuHome::OnCustom() {
     ClearFeedback();
@@ -82,7 +87,7 @@ void MenuHome::OnCustom() {
 void MenuHome::OnChoice() {
     AMenu* choice = GAME ? GAME->menuDiceChoice.Get() : nullptr;
     if (choice == nullptr) {
-        MenuActions::LogNotAvailable("the dice-choice menu");
+        SayNotAvailable("the dice-choice menu", DICE_MISSING_KEY);
         return;
     }
     choice->Display();

@@ -43,7 +43,9 @@ public:
             }
             setenv("ALSOFT_DRIVERS", "null", 1);
             if (!Testing::GamePreload().empty()) setenv("LD_PRELOAD", Testing::GamePreload().c_str(), 1);
-            execl(ORVANE_BINARY, ORVANE_BINARY, "--windowed", "--data-dir", dataDir.c_str(), nullptr);
+            // The window's opening is an information line, below what the console shows by default.
+            execl(ORVANE_BINARY, ORVANE_BINARY, "--windowed", "--log-level", "info", "--data-dir", dataDir.c_str(),
+                  nullptr);
             _exit(127);
         }
         close(pipeEnds[1]);

@@ -105,8 +105,9 @@ TEST_F(MenuFlowTest, EveryLabelOfTheMenusShowsItsEnglishText) {
         EXPECT_FALSE(element->key().empty());
         EXPECT_NE(text->text(), element->key()) << "no English text for " << element->key();
     }
-    EXPECT_EQ(labels, 32u) << "home 5, in-game 1, lose 2, win 2, reward 3, customization 5 and 4 on each page, "
-                              "bonus reel 3, bonus offer 3";
+    EXPECT_EQ(labels, 35u) << "home 5, in-game 2 (with the tutorial's words), lose 2, win 2, reward 3, customization 6 "
+                              "(with the tutorial's words) and 4 on each page, the player's marker, bonus reel 3, "
+                              "bonus offer 3";
     EXPECT_FALSE(log.Contains("Couldn't find"));
 }
 

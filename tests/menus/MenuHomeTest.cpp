@@ -4,6 +4,9 @@
 #include "menus/MenuFixture.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "services/I18nManager.h"
+#include "services/I18nResourcesManager.h"
 #include "services/IConnectionCheck.h"
 
 namespace Orvane::Testing {
@@ -123,6 +126,39 @@ TEST_F(MenuHomeTest, ButtonsWhoseScreensAreNotInTheGameLeaveTheHomeMenuShownAndS
         ASSERT_EQ(log.Count("is not in the game yet: the button does nothing"), 1u);
         EXPECT_EQ(log.Records().back().level, Platform::LogLevel::Debug);
     }
+}
+
+TEST_F(MenuHomeTest, SettingsAndDiceSayOnScreenThatTheirScreenIsNotThereYetThenTheNoticeFadesAway) {
+    struct Case {
+        Platform::Ref<Platform::Button> MenuHome::*button;
+        const char* text;
+    };
+    Platform::GameObject* i18n = Create("I18n");
+    i18n->AddComponent<GameShell::I18nManager>()->i18NResourcesManager =
+        i18n->AddComponent<GameShell::I18nResourcesManager>();
+    ASSERT_TRUE(home->notice);
+    EXPECT_FALSE(home->notice->IsShowing()) << "nothing said before a press";
+    for (const Case& c : {Case{&MenuHome::bSetting, "Settings are not in the game yet"},
+                          Case{&MenuHome::bChoice, "Choosing dice is not in the game yet"}}) {
+        SCOPED_TRACE(c.text);
+        Press(home->*c.button);
+        const Platform::Text* label = home->notice->label.Get();
+        EXPECT_TRUE(home->notice->gameObject()->activeInHierarchy());
+        EXPECT_EQ(label->text(), c.text);
+        StepSeconds(MenuNotice::SHOW_SECONDS * 0.9f);
+        EXPECT_EQ(label->color.a, 1) << "readable for a moment";
+        // A second press while it shows starts it afresh.
+        Press(home->*c.button);
+        StepSeconds(MenuNotice::SHOW_SECONDS * 0.9f);
+        EXPECT_TRUE(home->notice->IsShowing());
+        EXPECT_EQ(label->color.a, 1);
+        StepSeconds(MenuNotice::SHOW_SECONDS * 0.1f + MenuNotice::FADE_SECONDS + 0.1f);
+        EXPECT_FALSE(home->notice->IsShowing()) << "gone by itself";
+    }
+    // The notice never stands in the way of the play button.
+    Press(home->bSetting);
+    Press(home->bPlay);
+    EXPECT_EQ(game->state(), Game::States::Playing);
 }
 
 TEST_F(MenuHomeTest, CustomizeSwapsTheHomeMenuForTheCustomizationMenuAndTheDiceChoiceOpensOverIt) {
