@@ -8,6 +8,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "progression/DataManager.h"
+#include "services/NQDataManager.h"
+#include "services/NQManager.h"
 
 namespace Orvane::App {
 
@@ -18,6 +20,17 @@ const char* ResultName(Game::States state) {
         case Game::States::Lose: return "Lose";
         default: return "Timeout";
     }
+}
+
+struct AdCounts {
+    int interstitials = 0;
+    int rewarded = 0;
+};
+
+AdCounts CountAds() {
+    const GameShell::NQManager* root = GameShell::NQManager::instance.Get();
+    const GameShell::NQDataManager* data = root != nullptr ? root->dataManager() : nullptr;
+    return data != nullptr ? AdCounts{data->GetInterstitialsNb(), data->GetRewardedsNb()} : AdCounts{};
 }
 
 Game::States CurrentState() {
@@ -39,7 +52,7 @@ bool Autoplay::Reach(Game::States state, void (GameDriver::*press)()) {
     while (CurrentState() != state) {
         if (waited >= PRESS_TIME_CAP) return false;
         // The game enters Home by itself when it first starts; a press before that would come too early.
-        if (CurrentState() != Game::States::None) (_driver.get()->*press)();
+        if (!_driver->PressThroughAdvertisement() && CurrentState() != Game::States::None) (_driver.get()->*press)();
         Step();
         waited += _scene.clock().unscaledDeltaTime();
     }
@@ -47,6 +60,7 @@ bool Autoplay::Reach(Game::States state, void (GameDriver::*press)()) {
 }
 
 std::optional<AutoplayGame> Autoplay::PlayGame() {
+    const AdCounts adsBefore = CountAds();
     if (!Reach(Game::States::Home, &GameDriver::PressHome)) {
         std::fprintf(stderr, "orvane: the game did not come back to Home\n");
         return std::nullopt;
@@ -73,6 +87,9 @@ std::optional<AutoplayGame> Autoplay::PlayGame() {
     record.seconds = seconds;
     record.diceThrown = _tally.diceThrown();
     record.monstersSummoned = _tally.monstersSummoned();
+    const AdCounts adsAfter = CountAds();
+    record.interstitials = adsAfter.interstitials - adsBefore.interstitials;
+    record.rewarded = adsAfter.rewarded - adsBefore.rewarded;
     return record;
 }
 

@@ -26,6 +26,9 @@ struct AutoplayGame {
     double seconds = 0;  // game time from the start of play to the result
     GameTally::Sides diceThrown;
     GameTally::Sides monstersSummoned;
+    // Full-screen advertisements shown since the previous game's result: on the way back to Home and at the play press.
+    int interstitials = 0;
+    int rewarded = 0;
 };
 
 // Plays whole games one after the other in a scene that holds the built main scene: Home, the play press, the bot
@@ -33,8 +36,9 @@ struct AutoplayGame {
 class Autoplay {
 public:
     static constexpr double GAME_TIME_CAP = 600;  // seconds of game time
-    // How long a press may take to change the game's state before the run gives up.
-    static constexpr double PRESS_TIME_CAP = 10;
+    // How long a press may take to change the game's state before the run gives up (seconds of real time: an
+    // advertisement may stand in the way, with the game's clock stopped).
+    static constexpr double PRESS_TIME_CAP = 40;
 
     explicit Autoplay(Platform::Scene& scene, double gameTimeCap = GAME_TIME_CAP,
                       std::unique_ptr<GameDriver> driver = MakeGameDriver());

@@ -31,6 +31,7 @@ std::string GameLine(const AutoplayGame& game) {
         {"seconds", Rounded(game.seconds)},
         {"diceThrown", SidesJson(game.diceThrown)},
         {"monstersSummoned", SidesJson(game.monstersSummoned)},
+        {"advertisements", {{"interstitials", game.interstitials}, {"rewarded", game.rewarded}}},
     };
     return line.dump();
 }

@@ -5,7 +5,9 @@
 #include "menus/MenuHome.h"
 #include "menus/MenuLose.h"
 #include "menus/MenuWin.h"
+#include "platform/services/LocalAdNetwork.h"
 #include "platform/ui/ButtonPress.h"
+#include "services/AdsManager.h"
 
 namespace Orvane::App {
 
@@ -34,6 +36,15 @@ public:
             default:
                 break;
         }
+    }
+
+    bool PressThroughAdvertisement() override {
+        const GameShell::AdsManager* ads = GameShell::AdsManager::Current();
+        const auto* network = ads != nullptr ? dynamic_cast<Platform::LocalAdNetwork*>(ads->mediation.Get()) : nullptr;
+        if (network == nullptr || network->showing() == Platform::LocalAdNetwork::Showing::None) return false;
+        const bool watched = network->showing() != Platform::LocalAdNetwork::Showing::Rewarded || network->rewardEarned();
+        if (watched) Platform::ButtonPress::Press(network->closeButton());
+        return true;
     }
 };
 }  // namespace

@@ -12,6 +12,9 @@ public:
     virtual ~GameDriver() = default;
     virtual void PressPlay() = 0;
     virtual void PressHome() = 0;
+    // While a full-screen advertisement is on screen: presses its close button once a person would (an interstitial
+    // as soon as it offers one, a rewarded advertisement once it has earned its reward) and answers true.
+    virtual bool PressThroughAdvertisement() = 0;
 };
 
 // Presses the menus' buttons through the pointer dispatch, as a person taps them.

@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "content/MainScene.h"
+#include "content/ServiceLayer.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/UserConfigFile.h"
 
 namespace Orvane::App {
 
@@ -20,6 +22,7 @@ int RunInHeadlessScene(const std::string& dataDir, const std::function<int(Platf
     int exitCode = 0;
     {
         Platform::Scene scene;
+        Content::ServiceLayer::Start(Platform::UserConfigFile::Locate(dataDir));
         if (!Content::MainScene::Build()) {
             std::fprintf(stderr, "orvane: the game's content could not be loaded (see the log above)\n");
             exitCode = 1;

@@ -12,7 +12,8 @@ namespace Orvane::App {
 // Headless runs step every frame by the same fixed delta, so that every run can be repeated.
 constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
 
-// Builds the main scene with no window over the progress store in `dataDir` (empty: the default data directory),
+// Starts the service layer, then builds the main scene with no window over the progress store in `dataDir` (empty: the
+// default data directory; the player's settings file is looked for there when given),
 // lets `play` run it, then quits the way the game always quits (quit hooks, progress saved). Returns what `play`
 // returns, or 1 (with the reason on stderr) when the data directory or the game's content is unusable.
 int RunInHeadlessScene(const std::string& dataDir, const std::function<int(Platform::Scene&)>& play);

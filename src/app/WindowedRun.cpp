@@ -6,6 +6,7 @@
 
 #include "app/WindowedPlay.h"
 #include "content/MainScene.h"
+#include "content/ServiceLayer.h"
 #include "platform/base/Log.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/Preferences.h"
@@ -14,6 +15,7 @@
 #include "platform/render/Window.h"
 #include "platform/render/gl/GlBackend.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/UserConfigFile.h"
 
 namespace Orvane::App {
 
@@ -91,6 +93,7 @@ int RunWindowed(const Options& options) {
         exitCode = 1;
     } else {
         Scene scene;
+        Content::ServiceLayer::Start(UserConfigFile::Locate(options.dataDir));
         if (!Content::MainScene::Build()) {
             std::fprintf(stderr, "orvane: the game's content could not be loaded (see the log above)\n");
             exitCode = 1;

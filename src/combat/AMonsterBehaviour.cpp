@@ -1,7 +1,7 @@
 #include "combat/AMonsterBehaviour.h"
 
 #include "combat/AMonster.h"
-#include "combat/IFullScreenAdvertisement.h"
+#include "services/AdsManager.h"
 
 namespace Orvane {
 
@@ -11,7 +11,7 @@ void AMonsterBehaviour::Awake() {
 }
 
 void AMonsterBehaviour::Update() {
-    if (IFullScreenAdvertisement::AnyVisible()) return;
+    if (GameShell::AdsManager::AnyFullScreenVisible()) return;
     Action();
 }
 

@@ -1,12 +1,12 @@
 #include "combat/AgentController.h"
 
-#include "combat/IFullScreenAdvertisement.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshHit.h"
 #include "platform/nav/NavMeshPath.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
+#include "services/AdsManager.h"
 
 namespace Orvane {
 
@@ -24,7 +24,7 @@ void AgentController::Start() {
 }
 
 void AgentController::Update() {
-    if (IFullScreenAdvertisement::AnyVisible()) return;
+    if (GameShell::AdsManager::AnyFullScreenVisible()) return;
     if (_cooldown > 0) _cooldown -= Platform::Time::deltaTime();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 #include "progression/DataManager.h"
+#include "services/NQManager.h"
 
 namespace Orvane {
 
@@ -21,10 +22,12 @@ void Game::SetState(States value) {
     switch (value) {
         case States::Home: EnterHome(); break;
         case States::Playing:
+            if (NQMANAGER) NQMANAGER->OnGameStarted(DATAMANAGER ? DATAMANAGER->GetLevel() : DataManager::DEFAULT_LEVEL);
             HideAllMenus();
             if (menuGame) menuGame->Display();
             break;
         case States::Lose:
+            if (NQMANAGER) NQMANAGER->OnGameFinished(false, 0);
             HideAllMenus();
             if (menuLose) menuLose->Display();
             break;
@@ -53,6 +56,8 @@ void Game::ShowPlayOrBonusReel(int level) {
 
 void Game::EnterWin() {
     if (RESOURCESMANAGER) RESOURCESMANAGER->SetMapLast(nullptr);
+    // Counted at the level just won, before it advances.
+    if (NQMANAGER) NQMANAGER->OnGameFinished(true, 0);
     if (DATAMANAGER) DATAMANAGER->NextLevel();
     HideAllMenus();
     if (menuWin) menuWin->Display();

@@ -7,6 +7,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
 #include "progression/DataManager.h"
+#include "services/NQManager.h"
 
 namespace Orvane {
 
@@ -36,7 +37,8 @@ void NQBehaviour::FillRegistry() {
 }
 
 void NQBehaviour::Awake() {
-    // The service root registers itself with the service layer; until that layer exists the entry stays none.
+    // Before the service layer exists the entry reads none; the next component created looks again.
+    NQMANAGER = GameShell::NQManager::instance;
     FillRegistry();
 }
 

@@ -1,12 +1,12 @@
 #include "menus/MenuActions.h"
 
-#include "combat/IFullScreenAdvertisement.h"
 #include "platform/base/Log.h"
+#include "services/AdsManager.h"
 
 namespace Orvane {
 
 void MenuActions::ExitThroughInterstitial(Game::States state) {
-    IFullScreenAdvertisement::RequestInterstitial(
+    GameShell::AdsManager::RequestInterstitial(
         [state]() {
             if (NQBehaviour::GAME) NQBehaviour::GAME->SetState(state);
         },

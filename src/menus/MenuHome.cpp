@@ -1,10 +1,10 @@
 #include "menus/MenuHome.h"
 
-#include "combat/IFullScreenAdvertisement.h"
 #include "core/Game.h"
 #include "menus/MenuActions.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "services/AdsManager.h"
 #include "services/IConnectionCheck.h"
 
 namespace Orvane {
@@ -23,7 +23,7 @@ void MenuHome::OnEnable() {
 }
 
 void MenuHome::LateUpdate() {
-    if (!IFullScreenAdvertisement::AnyVisible()) GameShell::IConnectionCheck::Check();
+    if (!GameShell::AdsManager::AnyFullScreenVisible()) GameShell::IConnectionCheck::Check();
 }
 
 Image* MenuHome::CustomImage() const { return bCustom ? bCustom->GetComponent<Image>() : nullptr; }

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "combat/IFullScreenAdvertisement.h"
 #include "core/Game.h"
 #include "menus/MenuActions.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/AdsManager.h"
 
 namespace Orvane {
 
@@ -31,7 +31,7 @@ void MenuReward::SetMenuReward(Platform::Sprite* sprite, int value, std::functio
 void MenuReward::OnReward() {
     // The advertisement may close after the pop-up did: the reward still comes, from the action stored by then.
     Platform::Ref<MenuReward> self = this;
-    IFullScreenAdvertisement::RequestRewarded([self](bool watched) {
+    GameShell::AdsManager::RequestRewarded([self](bool watched) {
         if (watched && self && self->_rewardAction) self->_rewardAction();
     });
     Close();

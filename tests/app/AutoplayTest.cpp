@@ -110,9 +110,11 @@ TEST(AutoplayLineTest, TheLinesCarryEveryFieldInOrder) {
     game.seconds = 12.5;
     game.diceThrown = {4, 3};
     game.monstersSummoned = {2, 1};
+    game.interstitials = 1;
     EXPECT_EQ(App::GameLine(game),
               R"({"game":2,"level":3,"map":"Map2","result":"Lose","seconds":12.5,)"
-              R"("diceThrown":{"player":4,"opponent":3},"monstersSummoned":{"player":2,"opponent":1}})");
+              R"("diceThrown":{"player":4,"opponent":3},"monstersSummoned":{"player":2,"opponent":1},)"
+              R"("advertisements":{"interstitials":1,"rewarded":0}})");
 
     App::AutoplaySummary summary;
     for (const char* result : {"Win", "Lose", "Timeout", "Win"}) {

@@ -98,7 +98,7 @@ TEST_F(AgentControllerTest, CooldownIgnoresDestinationsUntilItRunsOutAndPausesFo
     controller->GoTo({-5, 0, 0}, false, 1);
     EXPECT_NEAR(destinationX(), 5, 0.1f);
 
-    advertisement.visible = true;
+    ShowAdvertisement();
     StepSeconds(2);
     controller->GoTo({-5, 0, 0}, false, 1);
     EXPECT_NEAR(destinationX(), 5, 0.1f);
@@ -106,7 +106,7 @@ TEST_F(AgentControllerTest, CooldownIgnoresDestinationsUntilItRunsOutAndPausesFo
     controller->GoTo({8, 0, 0}, false, 0);
     EXPECT_NEAR(destinationX(), 8, 0.1f);
 
-    advertisement.visible = false;
+    CloseAdvertisement();
     controller->GoTo({5, 0, 0}, false, 1);
     controller->GoTo({-5, 0, 0}, false, 1);
     EXPECT_NEAR(destinationX(), 5, 0.1f);

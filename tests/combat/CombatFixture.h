@@ -5,7 +5,6 @@
 
 #include "combat/AgentController.h"
 #include "combat/AggressiveBehaviour.h"
-#include "combat/IFullScreenAdvertisement.h"
 #include "combat/Monster.h"
 #include "core/Game.h"
 // Character.h needs these complete to be copied.
@@ -19,16 +18,11 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "support/AdServices.h"
 #include "support/SceneFixture.h"
+#include "support/TemporaryDirectory.h"
 
 namespace Orvane::Testing {
-
-// Stands in for the advertisement service: a test decides whether a full-screen advertisement is showing.
-class FakeAdvertisement : public IFullScreenAdvertisement {
-public:
-    bool visible = false;
-    bool IsInterstitialOrRewardedVisible() const override { return visible; }
-};
 
 // Counts copies of an effect template: every copy carries one.
 class EffectMarker : public Platform::Component {};
@@ -48,11 +42,17 @@ class CombatFixture : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        IFullScreenAdvertisement::SetCurrent(&advertisement);
+        AdServices::Start(servicesDirectory.path());
+        // The local network initialises and loads in its first frame.
+        StepFrames(1);
     }
-    void TearDown() override {
-        IFullScreenAdvertisement::SetCurrent(nullptr);
-        SceneFixture::TearDown();
+
+    // A real interstitial over the fight, and its close button pressed.
+    void ShowAdvertisement() {
+        AdServices::ShowInterstitial([this] { StepFrames(1); });
+    }
+    void CloseAdvertisement() {
+        AdServices::Close([this] { StepFrames(1); });
     }
 
     // `characterOnPlayer`: the character sits on the player's own object rather than on a child.
@@ -130,7 +130,7 @@ protected:
 
     static AMonsterBehaviour* Behaviour(Monster* monster) { return monster->aMonsterBehaviour(); }
 
-    FakeAdvertisement advertisement;
+    TemporaryDirectory servicesDirectory;
     std::vector<std::unique_ptr<Platform::GameObject>> effectTemplates;
     Game* game = nullptr;
     Player* player = nullptr;

@@ -149,14 +149,14 @@ TEST_F(TargetChoiceTest, WhileAnAdvertisementShowsMonstersNeitherChooseNorAttack
     Monster* chooser = MakeMonster(character, Vector3::zero(), {.range = 2.5f});
     StepFrames(1);
     ASSERT_EQ(Behaviour(chooser)->target(), enemy->transform());
-    advertisement.visible = true;
+    ShowAdvertisement();
     Platform::Object::Destroy(enemy->gameObject());
     Monster* next = MakeMonster(opponent, {2, 0, 0}, {.hp = 5});
     StepFrames(30);
     EXPECT_EQ(Behaviour(chooser)->target(), nullptr);
     EXPECT_TRUE(chooser->canAttack);
 
-    advertisement.visible = false;
+    CloseAdvertisement();
     StepFrames(2);
     EXPECT_EQ(Behaviour(chooser)->target(), next->transform());
     EXPECT_FALSE(chooser->canAttack);

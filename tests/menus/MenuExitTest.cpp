@@ -70,38 +70,39 @@ TEST_F(MenuExitTest, WithNoAdvertisementEveryExitChangesStateInsideThePressExact
     }
 }
 
-TEST_F(MenuExitTest, AnInterstitialOnScreenHoldsTheStateUntilItClosesAndACallbackRepeatedByTheServiceCountsOnce) {
-    UseAdvertisements();
-    ads.shows = true;
+TEST_F(MenuExitTest, AnInterstitialOnScreenHoldsTheStateUntilItsCloseButtonIsPressedThenChangesItOnce) {
+    UseAdvertisements({{"InterstitialInterval", 0}, {"LocalAds", AdServices::Instant()["LocalAds"]}});
+    // The first request of a run never shows one.
+    EXPECT_FALSE(GameShell::AdsManager::RequestInterstitial(nullptr));
     for (const Exit& exit : Exits()) {
         SCOPED_TRACE(exit.name);
         Reach(exit.shownIn);
-        ads.interstitials.clear();
         Press(exit.button(*game));
-        ASSERT_EQ(ads.interstitials.size(), 1u);
-        EXPECT_EQ(ads.interstitials[0].delay, -1);
-        EXPECT_FALSE(ads.interstitials[0].force);
-        StepFrames(3);
+        // The card comes with the network's next frame, and stays.
+        StepFrames(4);
+        EXPECT_TRUE(GameShell::AdsManager::AnyFullScreenVisible());
         EXPECT_EQ(game->state(), exit.shownIn) << "still behind the advertisement";
+        EXPECT_TRUE(raised.empty());
 
-        ads.interstitials[0].action();
-        ads.interstitials[0].action();
+        CloseAdvertisement();
         EXPECT_EQ(game->state(), exit.leadsTo);
+        StepFrames(2);
         EXPECT_EQ(raised, std::vector<States>{exit.leadsTo});
         if (exit.leadsTo == States::Home) game->SetState(States::Home);
+        // The next interstitial needs a loaded one.
+        StepFrames(1);
         raised.clear();
     }
 }
 
 TEST_F(MenuExitTest, ARequestWithNoServiceCallsBackOnceBeforeReturningAndSaysNothingShows) {
     int interstitialCalls = 0;
-    EXPECT_FALSE(IFullScreenAdvertisement::RequestInterstitial([&] { ++interstitialCalls; }, -1, false));
+    EXPECT_FALSE(GameShell::AdsManager::RequestInterstitial([&] { ++interstitialCalls; }));
     EXPECT_EQ(interstitialCalls, 1);
     std::vector<bool> rewards;
-    EXPECT_FALSE(IFullScreenAdvertisement::RequestRewarded([&](bool watched) { rewards.push_back(watched); }));
+    EXPECT_FALSE(GameShell::AdsManager::RequestRewarded([&](bool watched) { rewards.push_back(watched); }));
     EXPECT_EQ(rewards, std::vector<bool>{false});
-    EXPECT_TRUE(log.Contains("no advertisement service: no interstitial shows"));
-    EXPECT_FALSE(IFullScreenAdvertisement::RequestInterstitial(nullptr, -1, false)) << "an empty callback is fine";
+    EXPECT_FALSE(GameShell::AdsManager::RequestInterstitial(nullptr)) << "an empty callback is fine";
 }
 
 }  // namespace

@@ -4,40 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "combat/IFullScreenAdvertisement.h"
 #include "content/MenuWidgets.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/ButtonPress.h"
+#include "support/AdServices.h"
 #include "support/GameSceneFixture.h"
 
 namespace Orvane::Testing {
-
-// Stands in for the advertisement service. While `shows` it keeps every request for the test to close; otherwise it
-// answers at once, as the service does when nothing is ready.
-class FakeAdvertisements : public IFullScreenAdvertisement {
-public:
-    struct Interstitial {
-        std::function<void()> action;
-        float delay;
-        bool force;
-    };
-    bool shows = false;
-    bool visible = false;
-    std::vector<Interstitial> interstitials;
-    std::vector<std::function<void(bool)>> rewarded;
-
-    bool IsInterstitialOrRewardedVisible() const override { return visible; }
-    bool ShowInterstitial(std::function<void()> action, float delay, bool force) override {
-        interstitials.push_back({action, delay, force});
-        if (!shows) action();
-        return shows;
-    }
-    bool ShowRewarded(std::function<void(bool)> action) override {
-        rewarded.push_back(action);
-        if (!shows) action(false);
-        return shows;
-    }
-};
 
 // The game's services on the reference screen, its first frame run (state Home), with menus built by the game's
 // content builders from their built-in values.
@@ -49,12 +22,14 @@ protected:
         RegisterMaps(2);
         BuildServices(2);
     }
-    void TearDown() override {
-        IFullScreenAdvertisement::SetCurrent(nullptr);
-        GameSceneFixture::TearDown();
+    // The service layer with its local network, ready to show within a frame; `overrides` as the player's settings.
+    void UseAdvertisements(const nlohmann::json& overrides = AdServices::Instant()) {
+        AdServices::Start(data.path(), overrides);
+        StepFrames(1);
     }
-
-    void UseAdvertisements() { IFullScreenAdvertisement::SetCurrent(&ads); }
+    void CloseAdvertisement() {
+        AdServices::Close([this] { StepFrames(1); });
+    }
     // Presses like a person and checks that the press landed.
     static void Press(const Platform::Ref<Platform::Button>& button) {
         ASSERT_TRUE(Platform::ButtonPress::Press(button.Get()));
@@ -62,7 +37,6 @@ protected:
 
     const nlohmann::json noValues = nlohmann::json::object();
     const Content::MenuWidgets::Palette palette;
-    FakeAdvertisements ads;
 };
 
 }  // namespace Orvane::Testing

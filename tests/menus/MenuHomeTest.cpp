@@ -145,12 +145,16 @@ TEST_F(MenuHomeTest, TheConnectionIsCheckedEveryFrameExceptBehindAFullScreenAdve
     CountingConnectionCheck connection;
     GameShell::IConnectionCheck::SetCurrent(&connection);
     UseAdvertisements();
+    connection.checks = 0;
     StepFrames(5);
     EXPECT_EQ(connection.checks, 5);
-    ads.visible = true;
+    AdServices::ShowInterstitial([this] { StepFrames(1); });
+    connection.checks = 0;
+    StepFrames(5);
+    EXPECT_EQ(connection.checks, 0);
+    CloseAdvertisement();
     StepFrames(5);
     EXPECT_EQ(connection.checks, 5);
-    ads.visible = false;
     home->Hide();
     StepFrames(5);
     EXPECT_EQ(connection.checks, 5) << "only while the home menu is shown";

@@ -66,42 +66,46 @@ TEST_F(MenuRewardTest, TheCloseButtonAndTheBackgroundAroundTheCardCloseWithoutRe
 TEST_F(MenuRewardTest, AnAdvertisementThatIsNotReadyClosesThePopUpWithoutReward) {
     for (const bool service : {false, true}) {
         SCOPED_TRACE(service ? "service with nothing ready" : "no service");
-        if (service) UseAdvertisements();
+        if (service) UseAdvertisements({{"LocalAds", {{"initSeconds", 0}, {"failRewardedLoads", true}}}});
         Open(2);
         Press(reward->bReward);
         ExpectClosed();
+        EXPECT_FALSE(GameShell::AdsManager::AnyFullScreenVisible());
         EXPECT_EQ(rewards, 0);
     }
-    EXPECT_EQ(ads.rewarded.size(), 1u);
 }
 
 TEST_F(MenuRewardTest, AWatchedAdvertisementRewardsOnceEvenAfterThePopUpClosedAndAnUnfinishedOneNever) {
     UseAdvertisements();
-    ads.shows = true;
     Open(2);
     Press(reward->bReward);
     ExpectClosed();
-    EXPECT_EQ(rewards, 0) << "not before the advertisement ends";
-    StepFrames(2);
-    ads.rewarded[0](true);
-    ads.rewarded[0](true);
+    StepFrames(1);
+    ASSERT_TRUE(GameShell::AdsManager::AnyFullScreenVisible());
+    StepSeconds(1.1f);
+    EXPECT_EQ(rewards, 0) << "not before the advertisement closes";
+    ASSERT_TRUE(AdServices::Network()->rewardEarned());
+    CloseAdvertisement();
     EXPECT_EQ(rewards, 1);
 
+    StepFrames(1);
     Open(-1);
     Press(reward->bReward);
-    ads.rewarded[1](false);
-    EXPECT_EQ(rewards, 1);
+    StepFrames(1);
+    ASSERT_TRUE(GameShell::AdsManager::AnyFullScreenVisible());
+    CloseAdvertisement();
+    EXPECT_EQ(rewards, 1) << "closed before its end";
 }
 
 TEST_F(MenuRewardTest, EachOpeningReplacesWhatTheNextAdvertisementGrants) {
     UseAdvertisements();
-    ads.shows = true;
     Open(2);
     std::vector<std::string> granted;
     reward->SetMenuReward(&sprite, 2, [&] { granted.push_back("stock"); });
     reward->SetMenuReward(&sprite, 3, [&] { granted.push_back("mana"); });
     Press(reward->bReward);
-    ads.rewarded[0](true);
+    StepSeconds(1.2f);
+    CloseAdvertisement();
     EXPECT_EQ(granted, std::vector<std::string>{"mana"});
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace Orvane::Platform {
+
+// Opens web pages in the player's browser.
+class Browser {
+public:
+    // Only http and https addresses are opened; false, logged, for any other or when no browser could be started.
+    static bool OpenURL(const std::string& url);
+};
+
+}  // namespace Orvane::Platform

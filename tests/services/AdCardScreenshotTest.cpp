@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../app/RenderPicture.h"
+#include "content/MainScene.h"
+#include "menus/MenuGame.h"
+#include "menus/MenuHome.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Window.h"
+#include "platform/render/gl/GlBackend.h"
+#include "platform/ui/ButtonPress.h"
+#include "services/ServicesFixture.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using States = Game::States;
+
+// An interstitial card over a game in progress, drawn with OpenGL on an offscreen image (SDL's offscreen driver when
+// there is no display), the banner under it.
+class AdCardScreenshotTest : public ServicesFixture {
+protected:
+    static constexpr int WIDTH = 312, HEIGHT = 672;
+
+    void SetUp() override {
+        ServicesFixture::SetUp();
+        std::string error;
+        Platform::Window::Settings settings;
+        settings.hidden = true;
+        window = Platform::Window::Open(settings, error);
+        if (window != nullptr) backend = Platform::GlBackend::Create(error);
+        if (backend == nullptr) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << error;
+        ASSERT_TRUE(backend->UseOffscreenScreen(WIDTH, HEIGHT));
+        Platform::Screen::SetSize(WIDTH, HEIGHT);
+        scene->System<Platform::RenderSystem>().SetBackend(backend.get());
+        nlohmann::json settingsFile = AdServices::Instant();
+        settingsFile["InterstitialInterval"] = 0;
+        settingsFile["LocalAds"]["interstitialCloseAfter"] = 2;
+        StartServices(settingsFile);
+        ASSERT_TRUE(Content::MainScene::Build());
+        StepFrames(2);
+    }
+    void TearDown() override {
+        ServicesFixture::TearDown();
+        backend.reset();
+        window.reset();
+        Platform::Screen::SetSize(Platform::Screen::REFERENCE_WIDTH, Platform::Screen::REFERENCE_HEIGHT);
+    }
+    RenderPicture Frame() const {
+        RenderPicture picture;
+        EXPECT_TRUE(backend->ReadScreen(picture.width, picture.height, picture.rgba));
+        return picture;
+    }
+
+    std::unique_ptr<Platform::Window> window;
+    std::unique_ptr<Platform::GlBackend> backend;
+};
+
+TEST_F(AdCardScreenshotTest, TheCardCoversTheFrozenGameWithItsTextItsCountdownAndThenItsCloseButton) {
+    Game& game = *NQBehaviour::GAME;
+    ASSERT_TRUE(Platform::ButtonPress::Press(game.menuHome->bPlay.Get()));
+    StepSeconds(1);
+    const RenderPicture before = Frame();
+    EXPECT_GT(before.Share(0, 1, 0.94f, 1, [](const RenderPicture::Pixel& p) { return p.b > p.r + 60; }), 0.5f)
+        << "the banner along the bottom";
+
+    ASSERT_TRUE(Platform::ButtonPress::Press(game.menuGame->bBack.Get()));
+    StepFrames(3);
+    ASSERT_TRUE(Ads()->interstitialVisible());
+    const RenderPicture counting = Frame();
+    const auto dark = [](const RenderPicture::Pixel& p) { return p.r + p.g + p.b < 90; };
+    const auto panel = [](const RenderPicture::Pixel& p) { return p.b > p.r + 20 && p.r < 50 && p.b < 80; };
+    const auto accent = [](const RenderPicture::Pixel& p) { return p.g > 170 && p.g > p.r + 60 && p.g > p.b; };
+    const auto white = [](const RenderPicture::Pixel& p) { return p.IsWhite(); };
+    EXPECT_GT(counting.Share(0, 1, 0, 0.2f, dark), 0.6f) << "the cover darkens the game above the card";
+    EXPECT_GT(counting.Share(0, 1, 0.86f, 1, dark), 0.6f) << "and below it, the banner included";
+    EXPECT_GT(counting.Share(0.15f, 0.85f, 0.5f, 0.7f, panel), 0.6f) << "the card's panel in the middle";
+    EXPECT_GT(counting.Share(0.1f, 0.9f, 0.3f, 0.4f, accent), 0.02f) << "its title";
+    EXPECT_GT(counting.Share(0.15f, 0.85f, 0.4f, 0.6f, white), 0.01f) << "its text";
+    EXPECT_LT(counting.Share(0.84f, 0.96f, 0.03f, 0.09f, white), 0.05f) << "no close button during the countdown";
+    EXPECT_GT(counting.Share(0.16f, 0.18f, 0.73f, 0.74f, accent), 0.5f) << "the countdown's bar has begun";
+    EXPECT_LT(counting.Share(0.5f, 0.8f, 0.73f, 0.74f, accent), 0.05f) << "and has a long way to go";
+
+    StepSeconds(2.1f);
+    const RenderPicture closable = Frame();
+    EXPECT_GT(closable.Share(0.84f, 0.96f, 0.03f, 0.09f, white), 0.5f) << "the close button, upper right";
+    EXPECT_GT(closable.Share(0.2f, 0.8f, 0.73f, 0.74f, accent), 0.9f) << "the bar is full";
+    ASSERT_TRUE(Platform::ButtonPress::Press(Network()->closeButton()));
+    EXPECT_EQ(game.state(), States::Home);
+}
+
+}  // namespace
+}  // namespace Orvane::Testing

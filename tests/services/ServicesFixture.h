@@ -1,0 +1,41 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "platform/prefs/Preferences.h"
+#include "platform/services/LocalAdNetwork.h"
+#include "services/AdsManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/MmpManager.h"
+#include "services/NQDataManager.h"
+#include "services/NQManager.h"
+#include "support/AdServices.h"
+#include "support/GameSceneFixture.h"
+
+namespace Orvane::Testing {
+
+// The service layer started as the game starts it over a fresh data directory; Restart() ends the run the way the
+// program ends and starts the next one on the same directory, as a new launch would.
+class ServicesFixture : public GameSceneFixture {
+protected:
+    void StartServices(const nlohmann::json& overrides = AdServices::Instant()) {
+        AdServices::Start(data.path(), overrides);
+    }
+    void Restart(const nlohmann::json& overrides = AdServices::Instant()) {
+        scene->SendApplicationQuit();
+        scene.reset();
+        Platform::Preferences::Shared().Close();
+        Platform::Preferences::Shared().Open(data.path());
+        scene = std::make_unique<Platform::Scene>();
+        StartServices(overrides);
+    }
+
+    static GameShell::NQManager* Root() { return GameShell::NQManager::instance.Get(); }
+    static GameShell::NQDataManager* Data() { return Root()->dataManager(); }
+    static GameShell::AnalyticsManager* Analytics() { return Root()->analyticsManager(); }
+    static GameShell::MmpManager* Mmp() { return Root()->mmpManager(); }
+    static GameShell::AdsManager* Ads() { return AdServices::Ads(); }
+    static Platform::LocalAdNetwork* Network() { return AdServices::Network(); }
+};
+
+}  // namespace Orvane::Testing
