@@ -12,6 +12,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "progression/MonsterDatas.h"
+#include "services/SoundManager.h"
 
 namespace Orvane {
 
@@ -79,6 +80,7 @@ void MonsterDice::OnSummon(Face* face) {
             if (Monster* summoned = grown.Get()) summoned->Active();
         });
     monster->SetOwner(Owner());
+    GameShell::SoundManager::Effect("Summon");
     OnMonsterSummoned.Raise(monster);
 }
 

@@ -3,6 +3,7 @@
 #include "combat/ManagerMonsterDeathEvent.h"
 #include "content/BuffCatalog.h"
 #include "content/GameOverlay.h"
+#include "content/GameSounds.h"
 #include "content/MapBuilder.h"
 #include "content/Menus.h"
 #include "content/MonsterBuilder.h"
@@ -16,6 +17,7 @@
 #include "dice/Clock.h"
 #include "dice/Hand.h"
 #include "dice/Player.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -24,8 +26,6 @@
 #include "progression/DataManager.h"
 #include "progression/GameSaver.h"
 #include "progression/MonsterDatas.h"
-#include "services/I18nManager.h"
-#include "services/I18nResourcesManager.h"
 
 namespace Orvane::Content {
 
@@ -44,6 +44,8 @@ void AddCamera(const json& settings) {
     auto* lens = object->AddComponent<Platform::Camera>();
     lens->fieldOfView = SceneValues::NumberOr(camera.value("fieldOfView", json()), lens->fieldOfView, 1, 179);
     object->AddComponent<Cam>()->nqCamera = lens;
+    // The player hears the arena from where they look at it.
+    object->AddComponent<Platform::AudioListener>();
 }
 
 void AddSun(const json& settings) {
@@ -62,10 +64,6 @@ bool MainScene::Build() {
     }
     const json settings = SceneValues::Load();
 
-    // Every label looks its text up from its creation.
-    GameObject* i18n = GameObject::Create("I18n");
-    i18n->AddComponent<GameShell::I18nManager>()->i18NResourcesManager =
-        i18n->AddComponent<GameShell::I18nResourcesManager>();
     GameObject::Create("DataManager")->AddComponent<DataManager>();
     GameObject::Create("GameSaver")->AddComponent<GameSaver>();
     if (!BuffCatalog::Fill(*GameObject::Create("BuffDatas")->AddComponent<BuffDatas>())) return false;
@@ -89,6 +87,7 @@ bool MainScene::Build() {
     AddSun(settings);
     GameObject::Create("ManagerMonsterDeathEvent")->AddComponent<ManagerMonsterDeathEvent>();
     Game* game = GameObject::Create("Game")->AddComponent<Game>();
+    game->gameObject()->AddComponent<GameSounds>();
     // The hands, the character and the overlay listen to the game from their creation.
     const Player* player = PlayerSeat::Build(settings);
     Character* character = player->character.Get();

@@ -76,8 +76,8 @@ MenuWidgets::Place MenuWidgets::PlaceOr(const json& value, Place fallback) {
     return place;
 }
 
-RectTransform* MenuWidgets::AddCanvas(const char* name, int sortingOrder) {
-    GameObject* object = GameObject::Create(name);
+RectTransform* MenuWidgets::AddCanvas(const char* name, int sortingOrder, Platform::Transform* parent) {
+    GameObject* object = GameObject::Create(name, parent);
     auto* rect = object->AddComponent<RectTransform>();
     auto* canvas = object->AddComponent<Platform::Canvas>();
     canvas->sortingOrder = sortingOrder;

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "services/AdsManager.h"
 #include "services/IConnectionCheck.h"
+#include "services/SettingManager.h"
 
 namespace Orvane {
 
@@ -66,7 +67,14 @@ void MenuHome::OnPlay() {
     MenuActions::ExitThroughInterstitial(Game::States::Playing);
 }
 
-void MenuHome::OnSetting() { MenuActions::LogNotAvailable("the settings panel"); }
+void MenuHome::OnSetting() {
+    GameShell::SettingManager* settings = GameShell::SettingManager::Current();
+    if (settings == nullptr) {
+        MenuActions::LogNotAvailable("the settings panel");
+        return;
+    }
+    settings->Show();
+}
 
 void MenuHome::OnCustom() {
     ClearFeedback();

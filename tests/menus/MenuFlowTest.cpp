@@ -24,6 +24,7 @@ protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
         Platform::Screen::SetSize(Platform::Screen::REFERENCE_WIDTH, Platform::Screen::REFERENCE_HEIGHT);
+        AdServices::Start(data.path());
         ASSERT_TRUE(Content::MainScene::Build());
         StepFrames(1);
         game = NQBehaviour::GAME.Get();
@@ -98,6 +99,8 @@ TEST_F(MenuFlowTest, WhilePlayingTouchesOnTheArenaReachTheGameAndTheFirstLevelSh
 }
 
 TEST_F(MenuFlowTest, EveryLabelOfTheMenusShowsItsEnglishText) {
+    // The settings panel's labels translate themselves when it first shows.
+    ASSERT_TRUE(Platform::ButtonPress::Press(game->menuHome->bSetting.Get()));
     size_t labels = 0;
     for (const GameShell::I18nElement* element : scene->FindObjectsOfType<GameShell::I18nElement>(true)) {
         ++labels;
@@ -105,7 +108,7 @@ TEST_F(MenuFlowTest, EveryLabelOfTheMenusShowsItsEnglishText) {
         EXPECT_FALSE(element->key().empty());
         EXPECT_NE(text->text(), element->key()) << "no English text for " << element->key();
     }
-    EXPECT_EQ(labels, 13u) << "home 5, in-game 1, lose 2, win 2, reward 3";
+    EXPECT_EQ(labels, 20u) << "home 5, in-game 1, lose 2, win 2, reward 3, settings 7";
     EXPECT_FALSE(log.Contains("Couldn't find"));
 }
 

@@ -143,8 +143,9 @@ TEST_F(MenuHomeTest, CustomizeSwapsTheHomeMenuForTheCustomizationMenuAndTheDiceC
 
 TEST_F(MenuHomeTest, TheConnectionIsCheckedEveryFrameExceptBehindAFullScreenAdvertisement) {
     CountingConnectionCheck connection;
-    GameShell::IConnectionCheck::SetCurrent(&connection);
     UseAdvertisements();
+    // In place of the service layer's own check.
+    GameShell::IConnectionCheck::SetCurrent(&connection);
     connection.checks = 0;
     StepFrames(5);
     EXPECT_EQ(connection.checks, 5);
