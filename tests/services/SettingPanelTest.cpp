@@ -55,6 +55,11 @@ protected:
     static Platform::Color Tint(const Platform::Ref<Platform::Button>& button) {
         return button->GetComponent<Platform::Image>()->color;
     }
+    std::string LevelText() const {
+        for (const Platform::Text* text : scene->FindObjectsOfType<Platform::Text>())
+            if (text->gameObject()->name() == "LevelLabel") return text->text();
+        return {};
+    }
     static std::string HomePlayText() {
         return NQBehaviour::GAME->menuHome->bPlay->transform()->Find("Label")->gameObject()->GetComponent<Platform::Text>()->text();
     }
@@ -157,6 +162,7 @@ TEST_F(SettingPanelTest, TheLanguageButtonCyclesTheLanguagesWithTheirFlagsAndEve
         EXPECT_EQ(Data()->GetLanguage(), code) << "stored at once";
         EXPECT_EQ(Panel().iLangFlag->sprite()->name(), code);
         EXPECT_EQ(HomePlayText(), play) << "the home menu behind the panel changed too";
+        EXPECT_EQ(LevelText().rfind(i18n.GetString("OVERLAY_LEVEL") + " ", 0), 0u) << "and the level above it";
     }
     EXPECT_EQ(changes, 6);
     EXPECT_FALSE(log.Contains("Couldn't find"));
