@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "services/ABTestingManager.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/I18nManager.h"
@@ -20,8 +21,10 @@
 #include "services/NQManager.h"
 #include "services/NoInternetManager.h"
 #include "services/PushNotificationManager.h"
+#include "services/RequestManager.h"
 #include "services/SoundElement.h"
 #include "services/SoundManager.h"
+#include "services/TenjinManager.h"
 #include "services/VibrationManager.h"
 
 namespace Orvane::Content {
@@ -72,6 +75,9 @@ void ServiceLayer::Register(const std::filesystem::path& userConfigFile) {
     root->AddComponent<GameShell::NQDataManager>();
     root->AddComponent<GameShell::AnalyticsManager>();
     root->AddComponent<GameShell::MmpManager>();
+    root->AddComponent<GameShell::TenjinManager>();
+    root->AddComponent<GameShell::ABTestingManager>();
+    root->AddComponent<GameShell::RequestManager>();
     root->AddComponent<GameShell::VibrationManager>();
     root->AddComponent<GameShell::NoInternetManager>();
     root->AddComponent<GameShell::PushNotificationManager>();

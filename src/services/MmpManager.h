@@ -10,10 +10,10 @@
 namespace Orvane::GameShell {
 
 // The attribution services: started once the advertisement service is ready, then sent events by name. Events go to
-// the local attribution log (attribution.jsonl in the data directory); those sent before the start wait for it.
+// the local attribution log (analytics/tenjin.jsonl in the data directory); those sent before the start wait for it.
 class MmpManager : public BaseManager {
 public:
-    static constexpr const char* FILE_NAME = "attribution.jsonl";
+    static constexpr const char* FILE_NAME = "analytics/tenjin.jsonl";
 
     // Raised once the attribution services are started.
     Platform::Event<> OnMmpsInit;
