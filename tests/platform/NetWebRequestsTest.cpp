@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <httplib.h>
-
 #include <chrono>
 #include <optional>
 #include <string>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "platform/net/WebRequests.h"
+#include "support/LocalWebServer.h"
 
 namespace Orvane::Platform {
 namespace {
@@ -16,32 +15,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Result = WebResponse::Result;
 
-// A web server on the loopback address for the length of a test: "/ok" answers what it was sent, "/fail" a 500,
-// "/silent" keeps the connection open without answering until the test ends.
 class NetWebRequestsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        server.Post("/ok", [this](const httplib::Request& request, httplib::Response& response) {
-            received = request.body;
-            contentType = request.get_header_value("Content-Type");
-            response.set_content("thanks", "text/plain");
-        });
-        server.Get("/ok", [](const httplib::Request&, httplib::Response& response) { response.set_content("got", "text/plain"); });
-        server.Post("/fail", [](const httplib::Request&, httplib::Response& response) { response.status = 500; });
-        server.Post("/silent", [this](const httplib::Request&, httplib::Response&) {
-            while (!stopping) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        });
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    void TearDown() override {
-        stopping = true;
-        server.stop();
-        thread.join();
-    }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const { return server.Url(path); }
 
     // Polls once a "frame" until the callback came; the response, and the longest poll.
     std::optional<WebResponse> PollUntilDone(WebRequests& requests, double& longestPoll, double limitSeconds = 5) {
@@ -59,12 +35,7 @@ protected:
         return [this](const WebResponse& answer) { response = answer; };
     }
 
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
-    std::atomic<bool> stopping = false;
-    std::string received;
-    std::string contentType;
+    Testing::LocalWebServer server;
     std::optional<WebResponse> response;
 };
 
@@ -76,8 +47,9 @@ TEST_F(NetWebRequestsTest, APostArrivesAsSentAndItsAnswerReachesTheCallback) {
     EXPECT_TRUE(response->ok());
     EXPECT_EQ(response->status, 200);
     EXPECT_EQ(response->text, "thanks");
-    EXPECT_EQ(received, R"({"a":1})");
-    EXPECT_EQ(contentType, "application/json");
+    ASSERT_EQ(server.received().size(), 1u);
+    EXPECT_EQ(server.received()[0].body, R"({"a":1})");
+    EXPECT_EQ(server.received()[0].contentType, "application/json");
     EXPECT_EQ(requests.pending(), 0u);
 
     response.reset();
@@ -87,10 +59,7 @@ TEST_F(NetWebRequestsTest, APostArrivesAsSentAndItsAnswerReachesTheCallback) {
 }
 
 TEST_F(NetWebRequestsTest, FailuresAreToldApartAndNoneBlocksAFrame) {
-    // A port that was free a moment ago: nothing listens there.
-    httplib::Server closed;
-    const int closedPort = closed.bind_to_any_port("127.0.0.1");
-    closed.stop();
+    const int closedPort = Testing::LocalWebServer::UnusedPort();
     struct Case {
         const char* name;
         std::string url;
