@@ -13,9 +13,9 @@ namespace Orvane::App {
 constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
 
 // Starts the service layer, then builds the main scene with no window over the progress store in `dataDir` (empty: the
-// default data directory; the player's settings file is looked for there when given),
-// lets `play` run it, then quits the way the game always quits (quit hooks, progress saved). Returns what `play`
-// returns, or 1 (with the reason on stderr) when the data directory or the game's content is unusable.
+// default data directory; when given, the player's settings file is read from there too), lets `play` run it, then
+// quits the way the game always quits (quit hooks, progress saved). Returns what `play` returns, or 1 (with the reason
+// on stderr) when the data directory or the game's content is unusable.
 int RunInHeadlessScene(const std::string& dataDir, const std::function<int(Platform::Scene&)>& play);
 
 }  // namespace Orvane::App

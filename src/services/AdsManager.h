@@ -56,7 +56,6 @@ public:
     float GetInterstitialDelay() const;
     bool ShowRewarded(RewardedAction action);
     bool IsRewardedAdReady() const;
-    bool IsRewardBasedVideo() const { return IsRewardedAdReady(); }
     bool IsInterstitialOrRewardedVisible() const { return _rewardedVisible || _interstitialVisible; }
     void HideBanner(bool hide);
     void DisplayGDPR();
@@ -71,7 +70,6 @@ public:
     bool rewardedVisible() const { return _rewardedVisible; }
     bool interstitialVisible() const { return _interstitialVisible; }
     float delayInterstitial() const { return _delayInterstitial; }
-    void SetDelayInterstitial(float) {}
     BooleanOverride bannerTransparencyOverride() const { return _bannerTransparencyOverride; }
     void SetBannerTransparencyOverride(BooleanOverride value);
     bool bannerHidden() const { return _bannerHide; }

@@ -65,7 +65,6 @@ public:
     static void LogWarning(const std::string& message);
     // The device's identifier as the services know it.
     std::string deviceKey() const;
-    void SetDeviceKey(const std::string&) {}
     std::string GetAndroidId() const;
 };
 

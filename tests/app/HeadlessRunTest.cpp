@@ -99,6 +99,11 @@ TEST(HeadlessRunTest, AutoplayGamesEndAndAWinContinuesAtTheNextLevelAndMapInANew
     for (int i = 0; i < 4; ++i) {
         const nlohmann::json& game = lines[static_cast<size_t>(i)];
         SCOPED_TRACE(game.dump());
+        // The shipped pacing: nothing at the run's first request, then at most one per 20 seconds. These games last
+        // longer than that, so each later game begins with one on the way back to Home, and the play press that
+        // follows within the interval shows none.
+        EXPECT_EQ(game["advertisements"]["interstitials"], i == 0 ? 0 : 1);
+        EXPECT_EQ(game["advertisements"]["rewarded"], 0);
         EXPECT_EQ(game["game"], i + 1);
         EXPECT_EQ(game["level"], level);
         EXPECT_EQ(game["map"], "Map" + std::to_string(level - 1));

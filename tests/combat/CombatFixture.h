@@ -52,7 +52,7 @@ protected:
         AdServices::ShowInterstitial([this] { StepFrames(1); });
     }
     void CloseAdvertisement() {
-        AdServices::Close([this] { StepFrames(1); });
+        AdServices::Close();
     }
 
     // `characterOnPlayer`: the character sits on the player's own object rather than on a child.

@@ -28,7 +28,7 @@ protected:
         StepFrames(1);
     }
     void CloseAdvertisement() {
-        AdServices::Close([this] { StepFrames(1); });
+        AdServices::Close();
     }
     // Presses like a person and checks that the press landed.
     static void Press(const Platform::Ref<Platform::Button>& button) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "../app/RenderPicture.h"
-#include "content/MainScene.h"
 #include "menus/MenuGame.h"
 #include "menus/MenuHome.h"
 #include "platform/render/RenderSystem.h"
@@ -36,12 +36,7 @@ protected:
         ASSERT_TRUE(backend->UseOffscreenScreen(WIDTH, HEIGHT));
         Platform::Screen::SetSize(WIDTH, HEIGHT);
         scene->System<Platform::RenderSystem>().SetBackend(backend.get());
-        nlohmann::json settingsFile = AdServices::Instant();
-        settingsFile["InterstitialInterval"] = 0;
-        settingsFile["LocalAds"]["interstitialCloseAfter"] = 2;
-        StartServices(settingsFile);
-        ASSERT_TRUE(Content::MainScene::Build());
-        StepFrames(2);
+        StartGame({{"InterstitialInterval", 0}, {"LocalAds", {{"interstitialCloseAfter", 2}}}});
     }
     void TearDown() override {
         ServicesFixture::TearDown();
@@ -90,6 +85,27 @@ TEST_F(AdCardScreenshotTest, TheCardCoversTheFrozenGameWithItsTextItsCountdownAn
     EXPECT_GT(closable.Share(0.2f, 0.8f, 0.73f, 0.74f, accent), 0.9f) << "the bar is full";
     ASSERT_TRUE(Platform::ButtonPress::Press(Network()->closeButton()));
     EXPECT_EQ(game.state(), States::Home);
+}
+
+TEST_F(AdCardScreenshotTest, ARewardedCardCanBeLeftAtAnyTimeAndFillsItsBarUntilTheRewardIsEarned) {
+    Game& game = *NQBehaviour::GAME;
+    std::optional<bool> granted;
+    ASSERT_TRUE(GameShell::AdsManager::RequestRewarded([&](bool reward) { granted = reward; }));
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Ads()->rewardedVisible());
+    const auto accent = [](const RenderPicture::Pixel& p) { return p.g > 170 && p.g > p.r + 60 && p.g > p.b; };
+    const auto white = [](const RenderPicture::Pixel& p) { return p.IsWhite(); };
+    const RenderPicture watching = Frame();
+    EXPECT_GT(watching.Share(0.84f, 0.96f, 0.03f, 0.09f, white), 0.5f) << "its close button from the start";
+    EXPECT_GT(watching.Share(0.16f, 0.3f, 0.73f, 0.74f, accent), 0.5f) << "a third of the bar filled";
+    EXPECT_LT(watching.Share(0.6f, 0.84f, 0.73f, 0.74f, accent), 0.05f);
+    EXPECT_EQ(game.state(), States::Home) << "under the card";
+
+    StepSeconds(1.1f);
+    const RenderPicture earned = Frame();
+    EXPECT_GT(earned.Share(0.2f, 0.8f, 0.73f, 0.74f, accent), 0.9f) << "the bar is full";
+    ASSERT_TRUE(Platform::ButtonPress::Press(Network()->closeButton()));
+    EXPECT_EQ(granted, std::optional<bool>(true));
 }
 
 }  // namespace

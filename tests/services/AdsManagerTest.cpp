@@ -33,14 +33,8 @@ protected:
         ServicesFixture::TearDown();
     }
 
-    // The instant network with `changes` merged into the player's settings.
-    static json Settings(const json& changes) {
-        json settings = AdServices::Instant();
-        settings.merge_patch(changes);
-        return settings;
-    }
     void Begin(const json& changes) {
-        Restart(Settings(changes));
+        Restart(InstantWith(changes));
         // In place of the sound service's music.
         GameShell::IMusicControl::SetCurrent(&music);
         StepFrames(1);
@@ -59,7 +53,7 @@ protected:
     }
     void Close() {
         trace.push_back("close pressed");
-        AdServices::Close([this] { StepFrames(1); });
+        AdServices::Close();
     }
     // A shown interstitial runs to its close button.
     void WatchInterstitial() {
@@ -281,6 +275,20 @@ TEST_F(AdsManagerTest, TheBannerShowsAtTheBottomWithItsBackgroundAndHidesWithIt)
     Begin({{"AndroidBanner", ""}});
     Ads()->HideBanner(false);
     EXPECT_TRUE(log.Contains("[GameShell][CONFIG][Ads] not init"));
+}
+
+TEST_F(AdsManagerTest, PrivacyChoicesShowTheConsentCardWhereConsentIsAskedAndOtherwiseOpenOnlyAWebPage) {
+    Begin({{"LocalAds", {{"gdprGeography", true}}}});
+    Ads()->DisplayGDPR();
+    ASSERT_EQ(Network()->showing(), Platform::LocalAdNetwork::Showing::Consent);
+    ASSERT_TRUE(Platform::ButtonPress::Press(Network()->closeButton()));
+    EXPECT_EQ(Network()->showing(), Platform::LocalAdNetwork::Showing::None);
+
+    // The address is a setting the player may edit: only a web page is ever opened from it.
+    Begin({{"DataPrivacyUrl", "file:///etc/passwd"}});
+    Ads()->DisplayGDPR();
+    EXPECT_TRUE(log.Contains("not a web address, not opened"));
+    EXPECT_EQ(Network()->showing(), Platform::LocalAdNetwork::Showing::None);
 }
 
 }  // namespace

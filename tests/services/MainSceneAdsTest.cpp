@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "content/MainScene.h"
 #include "menus/MenuGame.h"
 #include "menus/MenuHome.h"
 #include "platform/render/Screen.h"
@@ -18,13 +17,7 @@ protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         Platform::Screen::SetSize(Platform::Screen::REFERENCE_WIDTH, Platform::Screen::REFERENCE_HEIGHT);
-        nlohmann::json settings = AdServices::Instant();
-        settings["InterstitialInterval"] = 0;
-        settings["LocalAds"]["interstitialCloseAfter"] = 1;
-        StartServices(settings);
-        ASSERT_TRUE(Content::MainScene::Build());
-        StepFrames(2);
-        ASSERT_EQ(NQBehaviour::GAME->state(), States::Home);
+        StartGame({{"InterstitialInterval", 0}, {"LocalAds", {{"interstitialCloseAfter", 1}}}});
     }
     static Game& TheGame() { return *NQBehaviour::GAME; }
 };

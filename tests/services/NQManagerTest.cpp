@@ -4,6 +4,7 @@
 
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
+#include "services/AResourcesManager.h"
 #include "services/NQBootstrapper.h"
 #include "services/ServicesFixture.h"
 
@@ -90,6 +91,15 @@ TEST_F(NQManagerTest, OnlyTheTwentiethLaunchSendsItsEventWhenTheAttributionServi
         ASSERT_TRUE(Mmp()->isInit());
         EXPECT_EQ(Mmp()->sentEvents().Count("20_game_launch"), launchesBefore == 19 ? 1u : 0u);
     }
+}
+
+TEST_F(NQManagerTest, TheLogCategoriesOfTheSettingsSwitchOnTheResourceLoadersLinesInADeveloperBuild) {
+    ASSERT_TRUE(GameShell::NQManager::IsTestBuild()) << "tests are developer builds";
+    GameShell::AResourcesManager::LoadIterator<Platform::GameObject>("Maps/Map");
+    EXPECT_FALSE(log.Contains("[GameShell - Ressource Loader]")) << "off in the shipped settings";
+    Restart(InstantWith({{"activeLogs", {"Resources"}}}));
+    GameShell::AResourcesManager::LoadIterator<Platform::GameObject>("Maps/Map");
+    EXPECT_TRUE(log.Contains("[GameShell - Ressource Loader] [Maps/Map] : 4 GameObject load !"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/MainScene.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/services/LocalAdNetwork.h"
 #include "services/AdsManager.h"
@@ -18,6 +19,12 @@ namespace Orvane::Testing {
 // program ends and starts the next one on the same directory, as a new launch would.
 class ServicesFixture : public GameSceneFixture {
 protected:
+    void TearDown() override {
+        GameSceneFixture::TearDown();
+        // The categories belong to the run; the next test starts with none, as a run does.
+        GameShell::SetActiveLogCategories(GameShell::None);
+    }
+
     void StartServices(const nlohmann::json& overrides = AdServices::Instant()) {
         AdServices::Start(data.path(), overrides);
     }
@@ -28,6 +35,21 @@ protected:
         Platform::Preferences::Shared().Open(data.path());
         scene = std::make_unique<Platform::Scene>();
         StartServices(overrides);
+    }
+
+    // The player's settings of the instant network with `changes` merged in.
+    static nlohmann::json InstantWith(const nlohmann::json& changes) {
+        nlohmann::json settings = AdServices::Instant();
+        settings.merge_patch(changes);
+        return settings;
+    }
+    // The game as the program builds it: the service layer with the instant network and `changes` merged into the
+    // player's settings, then the main scene, past its first frames (at Home).
+    void StartGame(const nlohmann::json& changes) {
+        StartServices(InstantWith(changes));
+        ASSERT_TRUE(Content::MainScene::Build());
+        StepFrames(2);
+        ASSERT_EQ(NQBehaviour::GAME->state(), Game::States::Home);
     }
 
     static GameShell::NQManager* Root() { return GameShell::NQManager::instance.Get(); }

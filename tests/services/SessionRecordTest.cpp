@@ -97,7 +97,7 @@ TEST_F(SessionRecordTest, FramesBehindAFullScreenAdvertisementCountApartAndAPaus
     StepFrames(60);
     AdServices::ShowInterstitial([this] { StepFrames(1); });
     StepFrames(29);
-    AdServices::Close([this] { StepFrames(1); });
+    AdServices::Close();
     // The card comes on screen within the frame that asked for it, after the analytics counted that frame.
     EXPECT_EQ(Analytics()->adsFrames(), 29);
     EXPECT_NEAR(Analytics()->adsSeconds(), 29 * FRAME, 1e-4);

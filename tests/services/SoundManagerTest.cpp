@@ -169,7 +169,7 @@ TEST_F(SoundManagerTest, AFullScreenAdvertisementPausesTheMusicAndItsCloseResume
     AdServices::ShowInterstitial([this] { StepFrames(1); });
     StepFrames(1);
     EXPECT_FALSE(music->isPlaying());
-    AdServices::Close([this] { StepFrames(1); });
+    AdServices::Close();
     StepFrames(1);
     EXPECT_TRUE(music->isPlaying());
 }

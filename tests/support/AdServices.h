@@ -47,7 +47,7 @@ public:
         ASSERT_TRUE(GameShell::AdsManager::AnyFullScreenVisible());
     }
     // Closes the card on screen through its close button, as a person does.
-    static void Close(const std::function<void()>& stepFrame) {
+    static void Close() {
         ASSERT_NE(Network()->closeButton(), nullptr);
         ASSERT_TRUE(Platform::ButtonPress::Press(Network()->closeButton()));
         ASSERT_FALSE(GameShell::AdsManager::AnyFullScreenVisible());
