@@ -4,6 +4,9 @@
 #include <cctype>
 #include <optional>
 
+#include "services/NQDataManager.h"
+#include "services/NQManager.h"
+
 namespace Orvane::GameShell {
 
 Platform::Ref<TenjinManager> TenjinManager::_current;
@@ -17,6 +20,36 @@ void TenjinManager::Awake() {
 void TenjinManager::OnDestroy() {
     if (_current == this) _current = nullptr;
     BaseManager::OnDestroy();
+}
+
+void TenjinManager::OnApplicationPause(bool paused) {
+    if (!paused && _current == this) Init();
+}
+
+void TenjinManager::Init() {
+    if (_started || _current != this) return;
+    const NQManager* root = Root();
+    const std::string& key = root->config().TenjinApiKey;
+    const bool wellFormed = key.size() == 32 && std::all_of(key.begin(), key.end(), [](unsigned char c) {
+        return std::isupper(c) != 0 || std::isdigit(c) != 0;
+    });
+    // The key itself is never logged.
+    if (!key.empty() && !wellFormed)
+        NQConfig::LogWarning("[Tenjin] TenjinApiKey is not 32 upper-case letters and digits: the local service ignores it");
+    _started = true;
+    _service = Platform::EventLog::InDataDirectory(FILE_NAME);
+    const NQDataManager* data = root->dataManager();
+    // The local service knows only this computer: a first session when this is the first launch, no campaign.
+    DeferredDeeplinkCallback({{"advertising_id", data != nullptr ? data->GetAdvertisingId() : ""},
+                              {"is_first_session", root->IsFirstTimeAppLaunched() ? "true" : "false"}});
+}
+
+void TenjinManager::SendEvent(const std::string& name) {
+    if (_started && _optedIn) _service.Record(name);
+}
+
+void TenjinManager::SetConsent(bool consent) {
+    if (_started) _optedIn = consent;
 }
 
 void TenjinManager::DeferredDeeplinkCallback(const std::map<std::string, std::string>& data) {

@@ -4,20 +4,32 @@
 #include <string>
 
 #include "platform/scene/Ref.h"
-#include "services/BaseManager.h"
+#include "platform/services/EventLog.h"
+#include "services/MmpBaseManager.h"
 #include "services/SessionData.h"
 
 namespace Orvane::GameShell {
 
-// The attribution service's component: what the service reports of the install, which every play-session record
-// carries.
-class TenjinManager : public BaseManager {
+// The attribution service's component. The service is local: once started it records the events it is sent in
+// analytics/tenjin.jsonl in the data directory (none while the player has opted out), and answers about the install
+// at once; every play-session record carries that answer.
+class TenjinManager : public MmpBaseManager {
 public:
+    static constexpr const char* FILE_NAME = "analytics/tenjin.jsonl";
+
     TenjinData tenjinData;
 
     static TenjinManager* Current();
 
     int ExecutionOrder() const override { return -10; }
+
+    // Starts the service, once.
+    void Init() override;
+    void SendEvent(const std::string& name) override;
+    void SetConsent(bool consent) override;
+    bool isStarted() const { return _started; }
+    bool optedIn() const { return _optedIn; }
+    const Platform::EventLog& sentEvents() const { return _service; }
 
     // The service's answer about the install: each known field present is copied; the two flags are whether their
     // value reads "true" in any case.
@@ -26,8 +38,13 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
+    Platform::EventLog _service;
+    bool _started = false;
+    bool _optedIn = true;
+
     static Platform::Ref<TenjinManager> _current;
 };
 

@@ -83,9 +83,10 @@ TEST_F(SessionRecordTest, AKnownSessionGivesExactlyThisRecord) {
               R"({"key":"KEY","is_first":true,"is_consent_flow_shown":false,"consent_flow_status":0,)"
               R"("nb_start":1,"nb_win":1,"nb_lose":0,"playtime":1750,"time_load":0,"time_no_ads":2,"time_ads":0,)"
               R"("fps":60,"fps_no_ads":60,"fps_ads":0,"app_tracking_status":"","push_notif_status":"",)"
-              R"("tenjin":{"is_init":false,"advertising_id":null,"ad_network":null,"campaign_id":null,)"
+              R"("tenjin":{"is_init":true,"advertising_id":")" + Platform::DeviceIdentifier::Get() +
+                  R"(","ad_network":null,"campaign_id":null,)"
               R"("campaign_name":null,"site_id":null,"referrer":null,"deferred_deeplink_url":null,)"
-              R"("clicked_tenjin_link":false,"is_first_session":false},"bundleID":"org.orvane.dicearena",)"
+              R"("clicked_tenjin_link":false,"is_first_session":true},"bundleID":"org.orvane.dicearena",)"
               R"("mmp":"TENJIN","mediation":"APPLOVIN","installerName":"",)"
               R"("events":{"banner_show":1,"interstitial_show":2},)"
               R"("games":[{"level":3,"score":120.0,"status":"WIN","playtime":500},)"
