@@ -1,6 +1,7 @@
 #include "content/ServiceLayer.h"
 
 #include "content/FlagSprites.h"
+#include "content/GdprScreenBuilder.h"
 #include "content/SceneValues.h"
 #include "content/SettingPanelBuilder.h"
 #include "platform/audio/AudioSource.h"
@@ -13,6 +14,8 @@
 #include "services/ABTestingManager.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/FBManager.h"
+#include "services/FirebaseManager.h"
 #include "services/I18nManager.h"
 #include "services/I18nResourcesManager.h"
 #include "services/MmpManager.h"
@@ -74,6 +77,8 @@ void ServiceLayer::Register(const std::filesystem::path& userConfigFile) {
     root->AddComponent<GameShell::NQManager>()->nqConfig = config;
     root->AddComponent<GameShell::NQDataManager>();
     root->AddComponent<GameShell::AnalyticsManager>();
+    root->AddComponent<GameShell::FirebaseManager>();
+    root->AddComponent<GameShell::FBManager>();
     root->AddComponent<GameShell::MmpManager>();
     root->AddComponent<GameShell::TenjinManager>();
     root->AddComponent<GameShell::ABTestingManager>();
@@ -98,6 +103,7 @@ void ServiceLayer::Register(const std::filesystem::path& userConfigFile) {
     root->AddComponent<GameShell::SoundManager>()->pfSoundElement = SoundElementTemplate();
     const nlohmann::json menus = MenuWidgets::Settings(SceneValues::Load());
     SettingPanelBuilder::Build(*root, menus, MenuWidgets::PaletteOf(menus));
+    GdprScreenBuilder::Build(*root, MenuWidgets::PaletteOf(menus), config->DataPrivacyUrl);
     Platform::Resources::AddTemplate(GameShell::NQBootstrapper::TEMPLATE, std::move(root));
 }
 

@@ -94,7 +94,11 @@ void I18nManager::DelElement(I18nElement* element) {
 
 std::string I18nManager::GetString(const std::string& key) const {
     std::string text = i18NResourcesManager ? i18NResourcesManager->GetString(key, GetLanguage()) : std::string();
-    return text.empty() ? key : text;
+    if (text.empty()) return key;
+    const std::string_view placeholder = GAME_PLACEHOLDER;
+    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
+        text.replace(at, placeholder.size(), PRODUCT_NAME);
+    return text;
 }
 
 std::string I18nManager::Lookup(const std::string& key) {

@@ -17,6 +17,9 @@ namespace Orvane::GameShell {
 class I18nManager : public BaseManager {
 public:
     static constexpr const char* DEFAULT_LANGUAGE = "EN";
+    // Texts name the game by this placeholder.
+    static constexpr const char* GAME_PLACEHOLDER = "[GAME]";
+    static constexpr const char* PRODUCT_NAME = "Orvane Dice Arena";
 
     Platform::Ref<I18nResourcesManager> i18NResourcesManager;
     // Raised after the language changed and every label was refreshed.
@@ -27,7 +30,8 @@ public:
 
     int ExecutionOrder() const override { return -14; }
 
-    // The translation of `key` in the current language; the key itself when it has none.
+    // The translation of `key` in the current language, naming the game where it says "[GAME]"; the key itself when it
+    // has none.
     std::string GetString(const std::string& key) const;
     // The same through the running language service; the key itself when there is none.
     static std::string Lookup(const std::string& key);

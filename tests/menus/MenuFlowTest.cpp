@@ -6,6 +6,7 @@
 #include "dice/Dice.h"
 #include "dice/Character.h"
 #include "menus/MenuFixture.h"
+#include "support/ScreensShown.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -99,8 +100,8 @@ TEST_F(MenuFlowTest, WhilePlayingTouchesOnTheArenaReachTheGameAndTheFirstLevelSh
 }
 
 TEST_F(MenuFlowTest, EveryLabelOfTheMenusShowsItsEnglishText) {
-    // The settings panel's labels translate themselves when it first shows.
-    ASSERT_TRUE(Platform::ButtonPress::Press(game->menuHome->bSetting.Get()));
+    // The labels of the settings panel and the consent screen translate themselves when first shown.
+    ASSERT_TRUE(ShowHiddenScreens([this] { StepFrames(1); }));
     size_t labels = 0;
     for (const GameShell::I18nElement* element : scene->FindObjectsOfType<GameShell::I18nElement>(true)) {
         ++labels;
@@ -108,7 +109,7 @@ TEST_F(MenuFlowTest, EveryLabelOfTheMenusShowsItsEnglishText) {
         EXPECT_FALSE(element->key().empty());
         EXPECT_NE(text->text(), element->key()) << "no English text for " << element->key();
     }
-    EXPECT_EQ(labels, 20u) << "home 5, in-game 1, lose 2, win 2, reward 3, settings 7";
+    EXPECT_EQ(labels, 37u) << "home 5, in-game 1, lose 2, win 2, reward 3, settings 7, consent 4 + 6 + 7";
     EXPECT_FALSE(log.Contains("Couldn't find"));
 }
 

@@ -40,7 +40,7 @@ protected:
     }
     bool LoggedAsError() const {
         for (const Platform::LogRecord& record : log.Records())
-            if (record.level >= Platform::LogLevel::Warning && record.category == "services") return true;
+            if (record.level >= Platform::LogLevel::Error) return true;
         return false;
     }
     static const std::string ERROR_LINE;
@@ -113,6 +113,7 @@ TEST_F(SessionPostTest, WithNoAddressNothingIsSentAndNothingIsLoggedAsAnError) {
     scene->SendApplicationQuit();
     EXPECT_TRUE(server.received().empty());
     EXPECT_FALSE(LoggedAsError());
+    EXPECT_FALSE(log.Contains("[GameShell - Request]"));
 }
 
 }  // namespace
