@@ -27,8 +27,6 @@ public:
     void Init() override;
     void SendEvent(const std::string& name) override;
     void SetConsent(bool consent) override;
-    bool isStarted() const { return _started; }
-    bool optedIn() const { return _optedIn; }
     const Platform::EventLog& sentEvents() const { return _service; }
 
     // The service's answer about the install: each known field present is copied; the two flags are whether their

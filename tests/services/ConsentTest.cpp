@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/FBManager.h"
+#include "services/FirebaseManager.h"
 #include "services/GdprManager.h"
 #include "services/ServicesFixture.h"
 #include "services/SettingManager.h"
@@ -112,6 +113,10 @@ TEST_F(ConsentTest, TheSocialSdkStartsOnlyWithAnApplicationId) {
     int activations = 0;
     for (std::string line; std::getline(in, line);) activations += line.find("activate_app") != std::string::npos;
     EXPECT_EQ(activations, 2) << "one per launch";
+    StepFrames(1);
+    const auto* analyticsSdk = Root()->gameObject()->GetComponent<GameShell::FirebaseManager>();
+    ASSERT_NE(analyticsSdk, nullptr);
+    EXPECT_TRUE(analyticsSdk->dependenciesAvailable()) << "the data directory is there";
 }
 
 }  // namespace

@@ -177,6 +177,42 @@ TEST_F(SettingPanelTest, TheVersionTextNamesTheGameAndServiceVersionsAndTheSampl
     EXPECT_EQ(Panel().tVersion->text(), std::string("v") + Platform::GAME_VERSION + "  sdk2.1.0 (1-control)");
 }
 
+// A mediation service that only counts how often its debugger was asked for.
+class DebuggerCountingMediation : public Platform::AdMediation {
+public:
+    int debuggers = 0;
+    void ShowMediationDebugger() override { ++debuggers; }
+    void SetUserId(const std::string&) override {}
+    void SetVerboseLogging(bool) override {}
+    void InitializeSdk() override {}
+    void LoadInterstitial(const std::string&) override {}
+    bool IsInterstitialReady(const std::string&) const override { return false; }
+    void ShowInterstitial(const std::string&) override {}
+    void LoadRewardedAd(const std::string&) override {}
+    bool IsRewardedAdReady(const std::string&) const override { return false; }
+    void ShowRewardedAd(const std::string&) override {}
+    void CreateBanner(const std::string&, BannerPosition, const std::string&) override {}
+    void ShowBanner(const std::string&) override {}
+    void HideBanner(const std::string&) override {}
+    void ShowCmpForExistingUser() override {}
+};
+
+TEST_F(SettingPanelTest, TwoTapsOnTheVersionWithinAThirdOfASecondOpenTheMediationDebugger) {
+    auto* mediation = Create("Mediation")->AddComponent<DebuggerCountingMediation>();
+    Ads()->mediation = mediation;
+    Open();
+    const std::vector<std::pair<float, int>> cases = {{0.2f, 1}, {0.4f, 0}, {0.25f, 1}};
+    for (const auto& [gap, opened] : cases) {
+        SCOPED_TRACE(gap);
+        StepSeconds(1);
+        mediation->debuggers = 0;
+        Press(Panel().bVersion);
+        StepSeconds(gap - FRAME);
+        Press(Panel().bVersion);
+        EXPECT_EQ(mediation->debuggers, opened);
+    }
+}
+
 TEST_F(SettingPanelTest, SwitchesTheConfigurationDoesNotOfferAreHiddenAndWithNoneTheGroupIsToo) {
     Restart({{"SoundEffect", false}, {"Vibration", false}});
     ASSERT_TRUE(Content::MainScene::Build());

@@ -66,9 +66,4 @@ const std::vector<HapticPreset>& Haptics::played() { return playedPresets; }
 void Haptics::ClearPlayed() { playedPresets.clear(); }
 bool Haptics::lastReachedGamepad() { return reachedGamepad; }
 
-void Haptics::Shutdown() {
-    if (gamepad != nullptr) SDL_GameControllerClose(gamepad);
-    gamepad = nullptr;
-}
-
 }  // namespace Orvane::Platform

@@ -40,8 +40,6 @@ public:
     static void ClearPlayed();
     // The rumble went to a gamepad.
     static bool lastReachedGamepad();
-    // Closes the gamepad, if one is open.
-    static void Shutdown();
 };
 
 }  // namespace Orvane::Platform
