@@ -12,9 +12,6 @@ namespace Orvane::GameShell {
 // key's text in the current language, and again whenever the language changes.
 class I18nElement : public NQBehaviour {
 public:
-    // The label is a rich-text one (its markup is kept as the translation writes it).
-    bool usingTMPro = false;
-
     const std::string& key() const { return _key; }
     // Shows the key's text in the current language.
     void Refresh();
