@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "services/GdprManager.h"
 
 namespace Orvane::Content {
@@ -19,7 +20,9 @@ Platform::Transform& AddStep(const char* name, Platform::Transform& parent, cons
     card->gameObject()->SetActive(false);
     step = card->gameObject();
     MenuWidgets::AddLabel("Title", *card->transform(), {{0.5f, 0.9f}, {900, 130}, 76}, "GDPR_TITLE", palette.title);
-    MenuWidgets::AddLabel("Text", *card->transform(), {{0.5f, 0.7f}, {880, 280}, 48}, textKey, palette.title);
+    // The texts name the game in gold.
+    MenuWidgets::AddLabel("Text", *card->transform(), {{0.5f, 0.7f}, {880, 280}, 48}, textKey, palette.title)->richText =
+        true;
     return *card->transform();
 }
 }  // namespace

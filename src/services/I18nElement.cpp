@@ -13,6 +13,7 @@ void I18nElement::Awake() {
         Platform::Log::Error("i18n", "Text component not found for translation");
         return;
     }
+    usingTMPro = _text->richText;
     // A copy of a live label keeps the key of its original, whose text is already translated.
     if (_key.empty()) _key = _text->text();
     if (I18nManager* manager = I18nManager::Instance()) manager->AddElement(this);

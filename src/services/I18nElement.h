@@ -12,6 +12,9 @@ namespace Orvane::GameShell {
 // key's text in the current language, and again whenever the language changes.
 class I18nElement : public NQBehaviour {
 public:
+    // The label shows colour markup (found on creation).
+    bool usingTMPro = false;
+
     const std::string& key() const { return _key; }
     // Shows the key's text in the current language.
     void Refresh();

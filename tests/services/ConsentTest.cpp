@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/FBManager.h"
+#include "services/I18nElement.h"
 #include "services/FirebaseManager.h"
 #include "services/GdprManager.h"
 #include "services/ServicesFixture.h"
@@ -82,9 +83,11 @@ TEST_F(ConsentTest, TheThirdStepStoresEachToggleAsChosenAndBackReturnsToTheSecon
 
 TEST_F(ConsentTest, TheTextsNameTheGame) {
     ShowCounting();
-    EXPECT_EQ(TextOf(*Screen().step1), "Orvane Dice Arena uses data for ads and analytics.");
+    EXPECT_EQ(TextOf(*Screen().step1), "<color=#FFCC33>Orvane Dice Arena</color> uses data for ads and analytics.");
+    const auto* label = Screen().step1->transform()->Find("Text")->gameObject()->GetComponent<GameShell::I18nElement>();
+    EXPECT_TRUE(label->usingTMPro) << "a label with colour markup";
     Press(Screen().bRefuse1);
-    EXPECT_EQ(TextOf(*Screen().step2), "Our partners help keep Orvane Dice Arena free.");
+    EXPECT_EQ(TextOf(*Screen().step2), "Our partners help keep <color=#FFCC33>Orvane Dice Arena</color> free.");
 }
 
 TEST_F(ConsentTest, WithoutConsentNothingReachesTheAnalyticsOrAttributionLogs) {
