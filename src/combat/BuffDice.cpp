@@ -13,6 +13,7 @@
 #include "platform/resources/Sprite.h"
 #include "platform/scene/Transform.h"
 #include "progression/BuffDatas.h"
+#include "services/SoundManager.h"
 
 namespace Orvane {
 
@@ -74,6 +75,7 @@ void BuffDice::ApplyBuff(Buff buff) {
     const BuffReaction* reaction = ReactionOf(buff);
     if (reaction == nullptr) return;
     SpawnEffect(EffectOf(buff), transform()->position());
+    GameShell::SoundManager::Effect(buff == Buff::Rarity ? "Evolve" : "Buff");
     for (Monster* monster : MonstersInRange()) (monster->*(reaction->reaction))();
 }
 

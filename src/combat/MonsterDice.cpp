@@ -16,6 +16,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "progression/MonsterDatas.h"
+#include "services/SoundManager.h"
 
 namespace Orvane {
 
@@ -87,6 +88,7 @@ void MonsterDice::OnSummon(Face* face) {
     // Bonus zones under the new monster react to it, once per collider of theirs within reach.
     for (Platform::Collider* collider : Platform::Physics::OverlapSphere(monster->transform()->position(), ZONE_REACH))
         if (auto* zone = collider->gameObject()->GetComponent<ZoneBonus>()) zone->OnDiceSummonMonster(monster);
+    GameShell::SoundManager::Effect("Summon");
     OnMonsterSummoned.Raise(monster);
 }
 

@@ -91,15 +91,21 @@ GameOverlay* GameOverlay::Build(const ResourceObject& settings, Clock* monsterCl
 void GameOverlay::Awake() {
     NQBehaviour::Awake();
     if (GAME) GAME->onStateChange().Add(this, &GameOverlay::OnStateChange);
+    if (auto* i18n = GameShell::I18nManager::Instance()) i18n->onChange.Add(this, &GameOverlay::ShowLevel);
 }
 
 void GameOverlay::OnDestroy() {
     NQBehaviour::OnDestroy();
     if (GAME) GAME->onStateChange().Remove(this, &GameOverlay::OnStateChange);
+    if (auto* i18n = GameShell::I18nManager::Instance()) i18n->onChange.Remove(this, &GameOverlay::ShowLevel);
 }
 
 void GameOverlay::OnStateChange(Game::States state) {
-    if (state != Game::States::Home || !_levelLabel) return;
+    if (state == Game::States::Home) ShowLevel();
+}
+
+void GameOverlay::ShowLevel() {
+    if (!_levelLabel) return;
     const int level = DATAMANAGER ? DATAMANAGER->GetLevel() : DataManager::DEFAULT_LEVEL;
     _levelLabel->SetText(GameShell::I18nManager::Lookup(LEVEL_KEY) + " " + std::to_string(level));
 }

@@ -9,6 +9,7 @@
 #include "content/BonusRewardBuilder.h"
 #include "content/BuffCatalog.h"
 #include "content/GameOverlay.h"
+#include "content/GameSounds.h"
 #include "content/MapBuilder.h"
 #include "content/Menus.h"
 #include "content/MonsterBuilder.h"
@@ -24,6 +25,7 @@
 #include "dice/Clock.h"
 #include "dice/Hand.h"
 #include "dice/Player.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -32,8 +34,6 @@
 #include "progression/DataManager.h"
 #include "progression/GameSaver.h"
 #include "progression/MonsterDatas.h"
-#include "services/I18nManager.h"
-#include "services/I18nResourcesManager.h"
 
 namespace Orvane::Content {
 
@@ -52,6 +52,8 @@ GameObject* AddCamera(const ResourceObject& settings) {
     lens->cullingMask = ~BonusReelBuilder::LAYER_BIT;
     lens->fieldOfView = SceneValues::NumberOf(camera, "fieldOfView", lens->fieldOfView, {1, 179});
     object->AddComponent<Cam>()->nqCamera = lens;
+    // The player hears the arena from where they look at it.
+    object->AddComponent<Platform::AudioListener>();
     return object;
 }
 
@@ -72,10 +74,6 @@ bool MainScene::Build() {
     }
     const ResourceObject settings = SceneValues::Load();
 
-    // Every label looks its text up from its creation.
-    GameObject* i18n = GameObject::Create("I18n");
-    i18n->AddComponent<GameShell::I18nManager>()->i18NResourcesManager =
-        i18n->AddComponent<GameShell::I18nResourcesManager>();
     GameObject::Create("DataManager")->AddComponent<DataManager>();
     GameObject::Create("GameSaver")->AddComponent<GameSaver>();
     auto* buffs = GameObject::Create("BuffDatas")->AddComponent<BuffDatas>();
@@ -106,6 +104,7 @@ bool MainScene::Build() {
     GameObject::Create("ManagerMonsterDeathEvent")->AddComponent<ManagerMonsterDeathEvent>();
     Game* game = GameObject::Create("Game")->AddComponent<Game>();
     BonusRewardBuilder::BuildModule();
+    game->gameObject()->AddComponent<GameSounds>();
     // The hands, the character and the overlay listen to the game from their creation.
     const Player* player = PlayerSeat::Build(settings, *camera);
     Character* character = player->character.Get();

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "services/AdsManager.h"
 #include "services/IConnectionCheck.h"
+#include "services/SettingManager.h"
 
 namespace Orvane {
 
@@ -71,7 +72,14 @@ void MenuHome::SayNotAvailable(const std::string& what, const char* key) {
     if (notice) notice->Show(key);
 }
 
-void MenuHome::OnSetting() { SayNotAvailable("the settings panel", SETTINGS_MISSING_KEY); }
+void MenuHome::OnSetting() {
+    GameShell::SettingManager* settings = GameShell::SettingManager::Current();
+    if (settings == nullptr) {
+        MenuActions::LogNotAvailable("the settings panel");
+        return;
+    }
+    settings->Show();
+}
 
 void MenuHome::OnCustom() {
     ClearFeedback();

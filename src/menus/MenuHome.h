@@ -27,7 +27,6 @@ public:
     // Says so when a button's screen is not in the game yet.
     Platform::Ref<MenuNotice> notice;
 
-    static constexpr const char* SETTINGS_MISSING_KEY = "HOME_SETTINGS_SOON";
     static constexpr const char* DICE_MISSING_KEY = "HOME_DICE_SOON";
 
     // Set when the last win unlocked a feature; it takes effect the next time the menu is shown.

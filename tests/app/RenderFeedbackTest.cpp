@@ -29,6 +29,8 @@ using Pixel = RenderPicture::Pixel;
 // tutorial's hand and the player's marker, drawn as the game draws them at a quarter of the reference size.
 class RenderFeedbackTest : public RenderGameFixture {
 protected:
+    RenderFeedbackTest() : RenderGameFixture(true) {}
+
     static Pixel PixelOf(const Platform::Color& color) {
         return {static_cast<int>(255 * color.r), static_cast<int>(255 * color.g), static_cast<int>(255 * color.b)};
     }

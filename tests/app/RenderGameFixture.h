@@ -17,6 +17,7 @@
 #include "platform/render/PngFile.h"
 #include "platform/scene/Scene.h"
 #include "RenderPicture.h"
+#include "support/AdServices.h"
 #include "support/RenderedGameFixture.h"
 
 namespace Orvane::Testing {
@@ -28,10 +29,13 @@ protected:
     static constexpr int WIDTH = 312, HEIGHT = 672;  // a quarter of the reference layout
 
     RenderGameFixture() : RenderedGameFixture(WIDTH, HEIGHT) {}
+    explicit RenderGameFixture(bool services) : RenderedGameFixture(WIDTH, HEIGHT), withServices(services) {}
 
     void SetUp() override {
         RenderedGameFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        // The language service lives with the others: labels built without it show their keys.
+        if (withServices) AdServices::Start(data.path(), NO_ADVERTISEMENTS);
         ASSERT_TRUE(Content::MainScene::Build());
         StepFrames(1);
         NQBehaviour::GAME->SetState(Game::States::Playing);
@@ -44,6 +48,11 @@ protected:
         RenderedGameFixture::TearDown();
         TrajectoryPreview::ResetInstance();
     }
+
+    // The service layer with every advertisement unit left out, so that no banner covers the picture.
+    inline static const nlohmann::json NO_ADVERTISEMENTS = {
+        {"AndroidInterstitial", ""}, {"AndroidRewarded", ""}, {"AndroidBanner", ""}};
+    const bool withServices = false;
 
     static Platform::Vector3 OnScreen(const Platform::Vector3& world) {
         return NQBehaviour::CAM->nqCamera->WorldToScreenPoint(world);

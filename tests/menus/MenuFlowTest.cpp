@@ -6,6 +6,7 @@
 #include "dice/Dice.h"
 #include "dice/Character.h"
 #include "menus/MenuFixture.h"
+#include "support/ScreensShown.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -24,6 +25,7 @@ protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
         Platform::Screen::SetSize(Platform::Screen::REFERENCE_WIDTH, Platform::Screen::REFERENCE_HEIGHT);
+        AdServices::Start(data.path());
         ASSERT_TRUE(Content::MainScene::Build());
         StepFrames(1);
         game = NQBehaviour::GAME.Get();
@@ -98,6 +100,8 @@ TEST_F(MenuFlowTest, WhilePlayingTouchesOnTheArenaReachTheGameAndTheFirstLevelSh
 }
 
 TEST_F(MenuFlowTest, EveryLabelOfTheMenusShowsItsEnglishText) {
+    // The labels of the settings panel and the consent screen translate themselves when first shown.
+    ASSERT_TRUE(ShowHiddenScreens([this] { StepFrames(1); }));
     size_t labels = 0;
     for (const GameShell::I18nElement* element : scene->FindObjectsOfType<GameShell::I18nElement>(true)) {
         ++labels;
@@ -105,9 +109,9 @@ TEST_F(MenuFlowTest, EveryLabelOfTheMenusShowsItsEnglishText) {
         EXPECT_FALSE(element->key().empty());
         EXPECT_NE(text->text(), element->key()) << "no English text for " << element->key();
     }
-    EXPECT_EQ(labels, 35u) << "home 5, in-game 2 (with the tutorial's words), lose 2, win 2, reward 3, customization 6 "
+    EXPECT_EQ(labels, 59u) << "home 5, in-game 2 (with the tutorial's words), lose 2, win 2, reward 3, customization 6 "
                               "(with the tutorial's words) and 4 on each page, the player's marker, bonus reel 3, "
-                              "bonus offer 3";
+                              "bonus offer 3, settings 7, consent 4 + 6 + 7";
     EXPECT_FALSE(log.Contains("Couldn't find"));
 }
 

@@ -128,7 +128,7 @@ TEST_F(MenuHomeTest, ButtonsWhoseScreensAreNotInTheGameLeaveTheHomeMenuShownAndS
     }
 }
 
-TEST_F(MenuHomeTest, SettingsAndDiceSayOnScreenThatTheirScreenIsNotThereYetThenTheNoticeFadesAway) {
+TEST_F(MenuHomeTest, DiceSaysOnScreenThatItsScreenIsNotThereYetThenTheNoticeFadesAway) {
     struct Case {
         Platform::Ref<Platform::Button> MenuHome::*button;
         const char* text;
@@ -138,8 +138,7 @@ TEST_F(MenuHomeTest, SettingsAndDiceSayOnScreenThatTheirScreenIsNotThereYetThenT
         i18n->AddComponent<GameShell::I18nResourcesManager>();
     ASSERT_TRUE(home->notice);
     EXPECT_FALSE(home->notice->IsShowing()) << "nothing said before a press";
-    for (const Case& c : {Case{&MenuHome::bSetting, "Settings are not in the game yet"},
-                          Case{&MenuHome::bChoice, "Choosing dice is not in the game yet"}}) {
+    for (const Case& c : {Case{&MenuHome::bChoice, "Choosing dice is not in the game yet"}}) {
         SCOPED_TRACE(c.text);
         Press(home->*c.button);
         const Platform::Text* label = home->notice->label.Get();
@@ -156,7 +155,7 @@ TEST_F(MenuHomeTest, SettingsAndDiceSayOnScreenThatTheirScreenIsNotThereYetThenT
         EXPECT_FALSE(home->notice->IsShowing()) << "gone by itself";
     }
     // The notice never stands in the way of the play button.
-    Press(home->bSetting);
+    Press(home->bChoice);
     Press(home->bPlay);
     EXPECT_EQ(game->state(), Game::States::Playing);
 }
@@ -179,8 +178,9 @@ TEST_F(MenuHomeTest, CustomizeSwapsTheHomeMenuForTheCustomizationMenuAndTheDiceC
 
 TEST_F(MenuHomeTest, TheConnectionIsCheckedEveryFrameExceptBehindAFullScreenAdvertisement) {
     CountingConnectionCheck connection;
-    GameShell::IConnectionCheck::SetCurrent(&connection);
     UseAdvertisements();
+    // In place of the service layer's own check.
+    GameShell::IConnectionCheck::SetCurrent(&connection);
     connection.checks = 0;
     StepFrames(5);
     EXPECT_EQ(connection.checks, 5);
