@@ -1,6 +1,7 @@
 #include "app/GameDriver.h"
 
 #include "core/Game.h"
+#include "customization/MenuDiceChoice.h"
 #include "menus/MenuGame.h"
 #include "menus/MenuHome.h"
 #include "menus/MenuLose.h"
@@ -12,12 +13,28 @@
 namespace Orvane::App {
 
 namespace {
+void PressSelectedType(const MenuDiceChoice& choice) {
+    for (const Platform::Ref<DiceButton>& button : choice._diceButtons)
+        if (button && button->Key() == choice.selectedDice()) {
+            Platform::ButtonPress::Press(button.Get());
+            return;
+        }
+    Platform::ButtonPress::Press(choice._close.Get());
+}
+
 // Presses the menus' buttons at their places on screen, as a person's taps would.
 class MenuDriver final : public GameDriver {
 public:
     void PressPlay() override {
-        if (Game* game = NQBehaviour::GAME.Get(); game != nullptr && game->menuHome)
-            Platform::ButtonPress::Press(game->menuHome->bPlay.Get());
+        Game* game = NQBehaviour::GAME.Get();
+        if (game == nullptr) return;
+        // The dice choice covers the home screen on even levels: keep the type in use, as a person in a hurry does.
+        if (auto* choice = dynamic_cast<MenuDiceChoice*>(game->menuDiceChoice.Get());
+            choice != nullptr && choice->gameObject()->activeInHierarchy()) {
+            PressSelectedType(*choice);
+            return;
+        }
+        if (game->menuHome) Platform::ButtonPress::Press(game->menuHome->bPlay.Get());
     }
 
     void PressHome() override {

@@ -37,13 +37,7 @@ MenuReward* MenuRewardBuilder::Build(const json& menus, const MenuWidgets::Palet
     picture->preserveAspect = true;
     // The amount is a number, not a text to translate.
     const Place amountPlace = MenuWidgets::PlaceOf(values, "amount", {{0.5f, 0.38f}, {600, 150}, 110});
-    auto* amount =
-        MenuWidgets::AddRect("Amount", *card->transform(), amountPlace)->gameObject()->AddComponent<Platform::Text>();
-    amount->color = palette.primary;
-    amount->fontSize = amountPlace.fontSize;
-    amount->fontStyle = Platform::FontStyle::Bold;
-    amount->alignment = Platform::TextAnchor::MiddleCenter;
-    amount->raycastTarget = false;
+    Platform::Text* amount = MenuWidgets::AddPlainLabel("Amount", *card->transform(), amountPlace, palette.primary);
 
     auto* menu = canvas->gameObject()->AddComponent<MenuReward>();
     menu->bBackground = backgroundButton;

@@ -108,18 +108,23 @@ Platform::Image* MenuWidgets::AddImage(RectTransform& rect, const Color& color, 
     return image;
 }
 
-Platform::Text* MenuWidgets::AddLabel(const char* name, Platform::Transform& parent, const Place& place,
-                                      const std::string& key, const Color& color) {
-    RectTransform* rect = AddRect(name, parent, place);
-    auto* label = rect->gameObject()->AddComponent<Platform::Text>();
+Platform::Text* MenuWidgets::AddPlainLabel(const char* name, Platform::Transform& parent, const Place& place,
+                                           const Color& color) {
+    auto* label = AddRect(name, parent, place)->gameObject()->AddComponent<Platform::Text>();
     label->color = color;
     label->fontSize = place.fontSize;
     label->fontStyle = Platform::FontStyle::Bold;
     label->alignment = Platform::TextAnchor::MiddleCenter;
     label->raycastTarget = false;
+    return label;
+}
+
+Platform::Text* MenuWidgets::AddLabel(const char* name, Platform::Transform& parent, const Place& place,
+                                      const std::string& key, const Color& color) {
+    Platform::Text* label = AddPlainLabel(name, parent, place, color);
     // The design-time text is the key; the translation replaces it at once.
     label->SetText(key);
-    rect->gameObject()->AddComponent<GameShell::I18nElement>();
+    label->gameObject()->AddComponent<GameShell::I18nElement>();
     return label;
 }
 

@@ -65,6 +65,9 @@ public:
     // A centred, bold label over the whole rectangle showing the text of `key`; it never takes pointers.
     static Platform::Text* AddLabel(const char* name, Platform::Transform& parent, const Place& place,
                                     const std::string& key, const Platform::Color& color);
+    // A centred, bold label that shows numbers or names set by code, never translated; it never takes pointers.
+    static Platform::Text* AddPlainLabel(const char* name, Platform::Transform& parent, const Place& place,
+                                         const Platform::Color& color);
     // A coloured button with a darker lip under it and its label showing the text of `key`.
     static Platform::Button* AddButton(const char* name, Platform::Transform& parent, const Place& place,
                                        const std::string& key, const ButtonLook& look);

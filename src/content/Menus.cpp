@@ -1,10 +1,12 @@
 #include "content/Menus.h"
 
+#include "content/MenuDiceChoiceBuilder.h"
 #include "content/MenuGameBuilder.h"
 #include "content/MenuHomeBuilder.h"
 #include "content/MenuResultBuilder.h"
 #include "content/MenuRewardBuilder.h"
 #include "core/Game.h"
+#include "customization/MenuDiceChoice.h"
 
 namespace Orvane::Content {
 
@@ -16,6 +18,7 @@ void Menus::Build(const nlohmann::json& settings, Game& game, const Character& c
     game.menuLose = MenuResultBuilder::BuildLose(menus, palette);
     game.menuWin = MenuResultBuilder::BuildWin(menus, palette);
     game.menuReward = MenuRewardBuilder::Build(menus, palette);
+    game.menuDiceChoice = MenuDiceChoiceBuilder::Build(menus, palette);
 }
 
 }  // namespace Orvane::Content

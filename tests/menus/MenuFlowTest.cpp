@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/MainScene.h"
+#include "customization/MenuDiceChoice.h"
 #include "dice/Dice.h"
 #include "dice/Character.h"
 #include "menus/MenuFixture.h"
@@ -36,12 +37,20 @@ protected:
         StepSeconds(0.5f);
         ASSERT_TRUE(Platform::ButtonPress::Press(button.Get()));
     }
+    // On even levels the dice choice opens over the home screen; a person closes it to reach the play button.
+    void CloseTheDiceChoice() {
+        EXPECT_EQ(Shown(), (std::vector<std::string>{"MenuHome", "MenuDiceChoice"}));
+        auto* choice = dynamic_cast<MenuDiceChoice*>(game->menuDiceChoice.Get());
+        ASSERT_NE(choice, nullptr);
+        PressAfterAMoment(choice->_close);
+        EXPECT_EQ(Shown(), std::vector<std::string>{"MenuHome"});
+    }
     // The menus shown, by object name.
     std::vector<std::string> Shown() const {
         std::vector<std::string> shown;
         for (const AMenu* menu : {static_cast<AMenu*>(game->menuHome.Get()), static_cast<AMenu*>(game->menuGame.Get()),
                                   static_cast<AMenu*>(game->menuLose.Get()), static_cast<AMenu*>(game->menuWin.Get()),
-                                  static_cast<AMenu*>(game->menuReward.Get())})
+                                  static_cast<AMenu*>(game->menuReward.Get()), game->menuDiceChoice.Get()})
             if (menu->gameObject()->activeSelf()) shown.push_back(menu->gameObject()->name());
         return shown;
     }
@@ -65,6 +74,7 @@ TEST_F(MenuFlowTest, GamesStartWithThePlayButtonAndEndThroughTheWinAndLoseMenusB
     PressAfterAMoment(game->menuWin->bNext);
     EXPECT_EQ(game->state(), States::Home);
     EXPECT_EQ(NQBehaviour::DATAMANAGER->GetLevel(), 2);
+    CloseTheDiceChoice();
 
     PressAfterAMoment(game->menuHome->bPlay);
     EXPECT_EQ(game->state(), States::Playing);
@@ -72,12 +82,13 @@ TEST_F(MenuFlowTest, GamesStartWithThePlayButtonAndEndThroughTheWinAndLoseMenusB
     EXPECT_EQ(Shown(), std::vector<std::string>{"MenuLose"});
     PressAfterAMoment(game->menuLose->bRetry);
     EXPECT_EQ(game->state(), States::Home);
+    CloseTheDiceChoice();
 
     PressAfterAMoment(game->menuHome->bPlay);
     PressAfterAMoment(game->menuGame->bBack);
     EXPECT_EQ(game->state(), States::Home);
     EXPECT_EQ(NQBehaviour::DATAMANAGER->GetLevel(), 2) << "abandoning keeps the level";
-    EXPECT_EQ(Shown(), std::vector<std::string>{"MenuHome"});
+    CloseTheDiceChoice();
 }
 
 TEST_F(MenuFlowTest, WhilePlayingTouchesOnTheArenaReachTheGameAndTheFirstLevelShowsTheTutorialFinger) {
@@ -105,7 +116,8 @@ TEST_F(MenuFlowTest, EveryLabelOfTheMenusShowsItsEnglishText) {
         EXPECT_FALSE(element->key().empty());
         EXPECT_NE(text->text(), element->key()) << "no English text for " << element->key();
     }
-    EXPECT_EQ(labels, 13u) << "home 5, in-game 1, lose 2, win 2, reward 3";
+    EXPECT_EQ(labels, 33u) << "home 5, in-game 1, lose 2, win 2, reward 3, dice choice 20 (title, close, and per "
+                              "type its badge, padlock and evolve button)";
     EXPECT_FALSE(log.Contains("Couldn't find"));
 }
 
