@@ -4,6 +4,7 @@
 #include "content/BuffCatalog.h"
 #include "content/GameOverlay.h"
 #include "content/MapBuilder.h"
+#include "content/MenuDiceChoiceBuilder.h"
 #include "content/Menus.h"
 #include "content/MonsterBuilder.h"
 #include "content/PlayerSeat.h"
@@ -42,6 +43,8 @@ void AddCamera(const json& settings) {
     object->transform()->SetLocalPosition(SceneValues::VectorOr(camera.value("position", json()), {0, 14, -15}));
     object->transform()->SetLocalEulerAngles(SceneValues::VectorOr(camera.value("eulerAngles", json()), {48, 0, 0}));
     auto* lens = object->AddComponent<Platform::Camera>();
+    // The die models of the menus are drawn by their own cameras.
+    lens->cullingMask &= ~(1u << MenuDiceChoiceBuilder::MODEL_LAYER);
     lens->fieldOfView = SceneValues::NumberOr(camera.value("fieldOfView", json()), lens->fieldOfView, 1, 179);
     object->AddComponent<Cam>()->nqCamera = lens;
 }

@@ -13,6 +13,8 @@
 #include "customization/XpBar.h"
 #include "dice/DiceDataAsset.h"
 #include "dice/Face.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
@@ -40,11 +42,18 @@ const Color RING{1, 0.85f, 0.25f, 1};
 // Reference units per world unit of a die model on a button.
 constexpr float MODEL_SCALE = 330;
 
-// The die's model, turning, with the faces of its starting monster die; only the button cameras see its layer.
+constexpr int MODEL_TEXTURE = 256;
+// Wide enough for a model of MODEL_SCALE at MODEL_DEPTH, with a margin for its corners as it turns.
+constexpr float MODEL_FIELD_OF_VIEW = 24;
+
+// The die's model, turning, with the faces of its starting monster die, in front of the button's own camera.
 void AddModel(RectTransform& parent, int faces) {
     const std::unique_ptr<GameObject> model = DiceBuilder::BuildModel(faces);
     if (!model) return;
+    auto* camera = GameObject::Create("Camera", parent.transform())->AddComponent<Platform::Camera>();
+    MenuDiceChoiceBuilder::SetUpModelCamera(*camera, MODEL_TEXTURE);
     GameObject* copy = Platform::Instantiate(*model, parent.transform());
+    copy->transform()->SetLocalPosition({0, 0, MenuDiceChoiceBuilder::MODEL_DEPTH});
     copy->transform()->SetLocalScale(Platform::Vector3::one() * MODEL_SCALE);
     const std::string data = std::string(DiceDataAssets::REGISTERED_FOLDER) + "/" +
                              DiceBuilder::Name(faces, "Monster");
@@ -105,6 +114,15 @@ DiceButton* AddTypeButton(Platform::Transform& parent, const Place& place, int f
     return button;
 }
 }  // namespace
+
+void MenuDiceChoiceBuilder::SetUpModelCamera(Platform::Camera& camera, int size) {
+    camera.fieldOfView = MODEL_FIELD_OF_VIEW;
+    camera.nearClipPlane = MODEL_DEPTH / 4;
+    camera.farClipPlane = MODEL_DEPTH * 2;
+    camera.backgroundColor = {0, 0, 0, 0};
+    camera.cullingMask = 1u << MODEL_LAYER;
+    camera.targetTexture = std::make_shared<Platform::RenderTexture>(size, size, "DiceModel");
+}
 
 MenuDiceChoice* MenuDiceChoiceBuilder::Build(const json& menus, const MenuWidgets::Palette& palette) {
     const json values = menus.value("diceChoice", json::object());

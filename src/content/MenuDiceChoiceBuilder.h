@@ -7,6 +7,9 @@
 namespace Orvane {
 class MenuDiceChoice;
 }
+namespace Orvane::Platform {
+class Camera;
+}
 
 namespace Orvane::Content {
 
@@ -18,8 +21,13 @@ class MenuDiceChoiceBuilder {
 public:
     // Layer of the die models: only the cameras that draw them into the buttons see it.
     static constexpr int MODEL_LAYER = 5;
+    // How far in front of its camera a model stands, in reference units.
+    static constexpr float MODEL_DEPTH = 1000;
     // The types unlocked by wins when progressive unlocking is on, in unlock order.
     static constexpr const char* PROGRESSIVE_ORDER[] = {"D2", "D4", "D8", "D10", "D12"};
+
+    // A camera that draws the models' layer, and nothing else, into a square texture of `size` pixels.
+    static void SetUpModelCamera(Platform::Camera& camera, int size);
 
     static MenuDiceChoice* Build(const nlohmann::json& menus, const MenuWidgets::Palette& palette);
 };

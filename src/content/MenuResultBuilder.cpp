@@ -1,6 +1,7 @@
 #include "content/MenuResultBuilder.h"
 
 #include "content/MenuAppear.h"
+#include "customization/MenuWinUnlock.h"
 #include "menus/MenuLose.h"
 #include "menus/MenuWin.h"
 #include "platform/ui/RectTransform.h"
@@ -37,11 +38,20 @@ MenuLose* MenuResultBuilder::BuildLose(const json& menus, const MenuWidgets::Pal
     return menu;
 }
 
-MenuWin* MenuResultBuilder::BuildWin(const json& menus, const MenuWidgets::Palette& palette) {
+template <class T>
+T* MenuResultBuilder::BuildWinAs(const json& menus, const MenuWidgets::Palette& palette) {
     Platform::Button* button = nullptr;
-    auto* menu = Build<MenuWin>(menus, palette, {"MenuWin", "WIN_TITLE", palette.win, "WIN_NEXT"}, button);
+    auto* menu = Build<T>(menus, palette, {"MenuWin", "WIN_TITLE", palette.win, "WIN_NEXT"}, button);
     menu->bNext = button;
     return menu;
+}
+
+MenuWin* MenuResultBuilder::BuildWin(const json& menus, const MenuWidgets::Palette& palette) {
+    return BuildWinAs<MenuWin>(menus, palette);
+}
+
+MenuWinUnlock* MenuResultBuilder::BuildWinUnlock(const json& menus, const MenuWidgets::Palette& palette) {
+    return BuildWinAs<MenuWinUnlock>(menus, palette);
 }
 
 }  // namespace Orvane::Content

@@ -7,6 +7,7 @@
 namespace Orvane {
 class MenuLose;
 class MenuWin;
+class MenuWinUnlock;
 }  // namespace Orvane
 
 namespace Orvane::Content {
@@ -17,6 +18,8 @@ class MenuResultBuilder {
 public:
     static MenuLose* BuildLose(const nlohmann::json& menus, const MenuWidgets::Palette& palette);
     static MenuWin* BuildWin(const nlohmann::json& menus, const MenuWidgets::Palette& palette);
+    // The win screen with the win-unlock menu on it, for its panels to be added.
+    static MenuWinUnlock* BuildWinUnlock(const nlohmann::json& menus, const MenuWidgets::Palette& palette);
 
 private:
     struct Screen {
@@ -29,6 +32,8 @@ private:
     template <class T>
     static T* Build(const nlohmann::json& menus, const MenuWidgets::Palette& palette, const Screen& screen,
                     Platform::Button*& button);
+    template <class T>
+    static T* BuildWinAs(const nlohmann::json& menus, const MenuWidgets::Palette& palette);
 };
 
 }  // namespace Orvane::Content

@@ -5,6 +5,8 @@
 #include "content/MenuHomeBuilder.h"
 #include "content/MenuResultBuilder.h"
 #include "content/MenuRewardBuilder.h"
+#include "content/MenuWinUnlockBuilder.h"
+#include "customization/MenuWinUnlock.h"
 #include "core/Game.h"
 #include "customization/MenuDiceChoice.h"
 
@@ -16,7 +18,7 @@ void Menus::Build(const nlohmann::json& settings, Game& game, const Character& c
     game.menuHome = MenuHomeBuilder::Build(menus, palette);
     game.menuGame = MenuGameBuilder::Build(menus, palette, character);
     game.menuLose = MenuResultBuilder::BuildLose(menus, palette);
-    game.menuWin = MenuResultBuilder::BuildWin(menus, palette);
+    game.menuWin = MenuWinUnlockBuilder::Build(menus, palette);
     game.menuReward = MenuRewardBuilder::Build(menus, palette);
     game.menuDiceChoice = MenuDiceChoiceBuilder::Build(menus, palette);
 }
