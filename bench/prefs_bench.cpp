@@ -74,4 +74,20 @@ void BM_SetIntSameKey(benchmark::State& state) {
 }
 BENCHMARK(BM_SetIntSameKey)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// A progress commit as the progress store makes it on every win: the write, then its move into the main file.
+void BM_SetIntAndSaveSameKey(benchmark::State& state) {
+    BenchStore bench;
+    if (!bench.store().IsOpen()) {
+        state.SkipWithError("no preferences database could be opened");
+        return;
+    }
+    for (auto _ : state)
+        for (int i = 0; i < WRITES; ++i) {
+            bench.store().SetInt("LEVEL1", i);
+            bench.store().Save();
+        }
+    ReportPerWrite(state);
+}
+BENCHMARK(BM_SetIntAndSaveSameKey)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
 }  // namespace

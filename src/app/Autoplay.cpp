@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/CustomizeBot.h"
 #include "app/HeadlessScene.h"
 #include "app/PlayerBot.h"
 #include "core/ResourcesManager.h"
@@ -65,6 +66,7 @@ std::optional<AutoplayGame> Autoplay::PlayGame() {
         std::fprintf(stderr, "orvane: the game did not come back to Home\n");
         return std::nullopt;
     }
+    CustomizeBot::MaybeCustomize(_scene, [this] { Step(); });
     AutoplayGame record;
     record.game = ++_played;
     const DataManager* data = NQBehaviour::DATAMANAGER.Get();

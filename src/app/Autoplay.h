@@ -33,8 +33,9 @@ struct AutoplayGame {
     int rewarded = 0;
 };
 
-// Plays whole games one after the other in a scene that holds the built main scene: Home, the play press, the bot
-// playing until a win, a loss or the game time cap, the press back to Home. Steps the scene with the headless frame.
+// Plays whole games one after the other in a scene that holds the built main scene: Home (where the bot now and then
+// customizes its dice), the play press, the bot playing until a win, a loss or the game time cap, the press back to
+// Home. Steps the scene with the headless frame.
 class Autoplay {
 public:
     static constexpr double GAME_TIME_CAP = 600;  // seconds of game time

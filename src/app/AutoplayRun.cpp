@@ -77,7 +77,7 @@ int RunAutoplay(const Options& options) {
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
         std::printf("%s\n", SummaryLine(summary, wall.count()).c_str());
         return summary.timeouts == 0 ? 0 : 1;
-    });
+    }, true);
 }
 
 }  // namespace Orvane::App

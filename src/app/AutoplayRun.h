@@ -24,8 +24,8 @@ std::string GameLine(const AutoplayGame& game);
 std::string SummaryLine(const AutoplaySummary& summary, double wallSeconds);
 
 // --headless --autoplay: seeds the game's randomness, plays --games games with the bot on --data-dir, prints one
-// line per game and a summary line. Returns 0 when every game ended, 1 when one hit the time cap or the run could
-// not go on.
+// line per game and a summary line. Returns 0 when every game ended and its progress was saved, 1 when one hit the
+// time cap, the progress could not be saved or the run could not go on.
 int RunAutoplay(const Options& options);
 
 }  // namespace Orvane::App

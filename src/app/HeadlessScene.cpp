@@ -11,7 +11,8 @@
 
 namespace Orvane::App {
 
-int RunInHeadlessScene(const std::string& dataDir, const std::function<int(Platform::Scene&)>& play) {
+int RunInHeadlessScene(const std::string& dataDir, const std::function<int(Platform::Scene&)>& play,
+                       bool progressMustBeSaved) {
     const Platform::DataDirectory::Result directory = Platform::DataDirectory::Resolve(dataDir);
     if (!directory.ok()) {
         std::fprintf(stderr, "orvane: %s\n", directory.error.c_str());
@@ -31,8 +32,13 @@ int RunInHeadlessScene(const std::string& dataDir, const std::function<int(Platf
         }
         scene.SendApplicationQuit();
     }
-    Platform::Preferences::Shared().Save();
-    Platform::Preferences::Shared().Close();
+    Platform::Preferences& prefs = Platform::Preferences::Shared();
+    prefs.Save();
+    if (progressMustBeSaved && !prefs.IsSaving()) {
+        std::fprintf(stderr, "orvane: progress could not be saved: %s\n", prefs.NotSavingReason().c_str());
+        if (exitCode == 0) exitCode = 1;
+    }
+    prefs.Close();
     return exitCode;
 }
 

@@ -1,6 +1,7 @@
 #include "app/PlayerBot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "app/ThrowAim.h"
@@ -125,6 +126,15 @@ bool PlayerBot::BeginThrow() {
     }
     if (ready.empty()) return false;
     const Hand& hand = *ready[static_cast<size_t>(Random::Range(0, static_cast<int>(ready.size())))];
+    if (_profile == Profile::Novice) {
+        const Vector3 screen = camera->WorldToScreenPoint(hand.DiceHeld()->transform()->position());
+        const Vector2 start(screen.x, screen.y);
+        Vector2 drag;
+        if (!NoviceDrag(start, drag)) return false;
+        Press(start, start + drag);
+        ++_throwsAttempted;
+        return true;
+    }
     Vector3 target;
     if (!ChooseTarget(hand, target)) return false;
     target += Vector3(Random::Range(-AIM_ERROR, AIM_ERROR), 0, Random::Range(-AIM_ERROR, AIM_ERROR));
@@ -135,7 +145,7 @@ bool PlayerBot::BeginThrow() {
     const float width = static_cast<float>(Platform::Screen::width());
     const float height = static_cast<float>(Platform::Screen::height());
     const Vector2 room(std::max(0.0f, std::min(start.x, width - start.x) - SCREEN_MARGIN),
-                       std::clamp(height - SCREEN_MARGIN - start.y, 0.0f, MAX_THROW_DRAG));
+                       std::max(0.0f, height - SCREEN_MARGIN - start.y));
     Press(start, start + DragToLandOn(FlightOf(dice, *camera), target, room));
     ++_throwsAttempted;
     return true;
@@ -190,6 +200,35 @@ bool PlayerBot::ChooseZone(const Hand& hand, Vector3& target) const {
         }
     }
     return nearest < std::numeric_limits<float>::infinity();
+}
+
+bool PlayerBot::NoviceDrag(Vector2 start, Vector2& drag) const {
+    const Character* character = PlayerCharacter();
+    const Platform::Camera* camera = GameCamera();
+    if (character == nullptr || camera == nullptr) return false;
+    const Vector3 home = character->transform()->position();
+    const Challenger* opponent = Platform::Scene::Active()->FindObjectOfType<Challenger>();
+    const AMonster* threat =
+        PickMonster(*character, false, [&](const Vector3& p) { return Vector3::Distance(p, home); });
+    const bool opponentThere = opponent != nullptr && opponent->isAlive();
+    Vector3 target;
+    if (threat != nullptr && (!opponentThere || Random::Value() < 0.5f)) target = threat->transform()->position();
+    else if (opponentThere) target = opponent->transform()->position();
+    else return false;
+    const Vector3 screen = camera->WorldToScreenPoint(target);
+    if (screen.z <= 0) return false;
+    const Vector2 toTarget = Vector2(screen.x, screen.y) - start;
+    const float length = toTarget.magnitude() * (1 + Random::Range(-NOVICE_LENGTH_ERROR, NOVICE_LENGTH_ERROR));
+    const float angle = std::atan2(toTarget.y, toTarget.x) +
+                        Random::Range(-NOVICE_ANGLE_ERROR, NOVICE_ANGLE_ERROR) * Platform::Mathf::Deg2Rad;
+    drag = Vector2(std::cos(angle), std::sin(angle)) * length;
+    // The finger stays on the screen.
+    const float width = static_cast<float>(Platform::Screen::width());
+    const float height = static_cast<float>(Platform::Screen::height());
+    const Vector2 end(std::clamp(start.x + drag.x, SCREEN_MARGIN, width - SCREEN_MARGIN),
+                      std::clamp(start.y + drag.y, SCREEN_MARGIN, height - SCREEN_MARGIN));
+    drag = end - start;
+    return true;
 }
 
 void PlayerBot::BeginTurn() {

@@ -28,7 +28,7 @@ constexpr int REFINEMENTS = 3;
 Vector3 Horizontal(const Vector3& v) { return Vector3(v.x, 0, v.z); }
 
 Vector3 LaunchVelocity(const ThrowFlight& flight, Vector2 drag) {
-    const Vector3 force = Player::ThrowForce(drag);
+    const Vector3 force = Player::ThrowForce(drag / Player::ScreenScale());
     const Vector3 world = flight.cameraRight * force.x + Vector3::up() * force.y + flight.cameraForward * force.z;
     return world * (flight.step / flight.mass);
 }

@@ -28,11 +28,11 @@ struct ThrowFlight {
 // The flight of `dice`, held in a hand, thrown by a drag on the screen of `camera`, in the active scene.
 ThrowFlight FlightOf(const Dice& dice, const Platform::Camera& camera);
 
-// Where the die comes down to `height` when the finger is dragged by `drag` pixels; the highest point reached if it
+// Where the die comes down to `height` when the finger is dragged by `drag` screen pixels; the highest point reached if it
 // never comes down that low.
 Platform::Vector3 PredictLanding(const ThrowFlight& flight, Platform::Vector2 drag, float height);
 
-// The drag (pixels, upward drags up to `maxDrag.y`, sideways within ±`maxDrag.x`) whose landing comes closest to
+// The drag (screen pixels, upward drags up to `maxDrag.y`, sideways within ±`maxDrag.x`) whose landing comes closest to
 // `target` on the ground; a target beyond the longest throw gets the longest throw toward it.
 Platform::Vector2 DragToLandOn(const ThrowFlight& flight, const Platform::Vector3& target, Platform::Vector2 maxDrag);
 

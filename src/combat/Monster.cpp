@@ -115,6 +115,7 @@ void Monster::HideHpBar() {
 
 void Monster::SetOwner(Dicer* dicer) {
     AMonster::SetOwner(dicer);
+    if (_rigidbody) _rigidbody->SetPassThroughGroup(Dicer::PassThroughGroupOf(dicer));
     if (dicer == nullptr || !_disk) return;
     Platform::Color color = dicer->Color();
     color.a = 0.7f;

@@ -1,11 +1,11 @@
 #include "content/BuffCatalog.h"
 
 #include <array>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
 
 #include "content/BuffIcon.h"
+#include "content/ResourceObject.h"
 #include "platform/base/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/Sprite.h"
@@ -14,8 +14,6 @@
 namespace Orvane::Content {
 
 namespace {
-
-using Json = nlohmann::json;
 
 constexpr std::array<std::pair<std::string_view, Buff>, 6> BUFF_NAMES{{
     {"Sword", Buff::Sword},
@@ -26,55 +24,32 @@ constexpr std::array<std::pair<std::string_view, Buff>, 6> BUFF_NAMES{{
     {"Rarity", Buff::Rarity},
 }};
 
+constexpr const char* FILE_NAME = "resources/Buffs/Buffs.json";
+constexpr const char* CONSEQUENCE = "the game cannot start";
+
 std::nullopt_t Reject(const std::string& what) {
-    Platform::Log::Error("content", "buff catalog: " + what);
+    Platform::Log::Error("content", std::string(FILE_NAME) + ": " + what + "; " + CONSEQUENCE);
     return std::nullopt;
 }
 
-std::optional<int> IntField(const Json& item, const char* name) {
-    const auto found = item.find(name);
-    if (found == item.end() || !found->is_number_integer()) return std::nullopt;
-    return found->get<int>();
-}
-
-std::optional<std::string> StringField(const Json& item, const char* name) {
-    const auto found = item.find(name);
-    if (found == item.end() || !found->is_string()) return std::nullopt;
-    return found->get<std::string>();
-}
-
-// [r, g, b] or [r, g, b, a], each from 0 to 1.
-std::optional<Platform::Color> ColorField(const Json& item) {
-    const auto found = item.find("color");
-    if (found == item.end() || !found->is_array() || found->size() < 3 || found->size() > 4) return std::nullopt;
-    std::array<float, 4> channels{0, 0, 0, 1};
-    for (size_t i = 0; i < found->size(); ++i) {
-        const Json& channel = (*found)[i];
-        if (!channel.is_number() || channel.get<float>() < 0 || channel.get<float>() > 1) return std::nullopt;
-        channels[i] = channel.get<float>();
-    }
-    return Platform::Color{channels[0], channels[1], channels[2], channels[3]};
-}
-
-std::optional<BuffEntry> ParseEntry(const Json& item, size_t index) {
-    const std::string where = "entry " + std::to_string(index);
-    if (!item.is_object()) return Reject(where + " is not an object");
-    const std::optional<int> key = IntField(item, "key");
-    const std::optional<std::string> buffName = StringField(item, "buff");
-    const std::optional<std::string> name = StringField(item, "name");
-    const std::optional<std::string> description = StringField(item, "description");
-    const std::optional<int> cost = IntField(item, "cost");
-    const std::optional<int> stock = IntField(item, "stock");
-    const std::optional<Platform::Color> color = ColorField(item);
-    if (!key) return Reject(where + " needs an integer 'key'");
-    if (!buffName) return Reject(where + " needs a 'buff' name");
+std::optional<BuffEntry> ParseEntry(const ResourceObject& item) {
+    const std::optional<int> key = item.Integer("key", {0, 100000});
+    const std::optional<std::string> buffName = item.String("buff");
+    const std::optional<std::string> name = item.String("name");
+    const std::optional<std::string> description = item.String("description");
+    const std::optional<int> cost = item.Integer("cost", {0, 1000});
+    const std::optional<int> stock = item.Integer("stock", {-1, 100000});
+    const std::optional<Platform::Color> color = item.Color("color");
+    if (!key || !buffName || !name || !description || !cost || !stock || !color) return std::nullopt;
     const std::optional<Buff> buff = BuffCatalog::BuffFromName(*buffName);
-    if (!buff) return Reject(where + " names an unknown buff '" + *buffName + "'");
-    if (!name || name->empty()) return Reject(where + " needs a 'name'");
-    if (!description) return Reject(where + " needs a 'description'");
-    if (!cost || *cost < 0) return Reject(where + " needs a 'cost' of 0 or more");
-    if (!stock || *stock < -1) return Reject(where + " needs a 'stock' of -1 (unlimited) or more");
-    if (!color) return Reject(where + " needs a 'color' of 3 or 4 numbers from 0 to 1");
+    if (!buff) {
+        item.Report("buff", "names an unknown buff '" + *buffName + "'");
+        return std::nullopt;
+    }
+    if (name->empty()) {
+        item.Report("name", "must not be empty");
+        return std::nullopt;
+    }
     return BuffEntry{*key, *buff, *name, *description, *cost, *stock, *color};
 }
 
@@ -95,17 +70,15 @@ std::string_view BuffCatalog::NameOf(Buff buff) {
 }
 
 std::optional<std::vector<BuffEntry>> BuffCatalog::Parse(const std::string& text) {
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) return Reject("the text is not valid JSON");
-    const auto buffs = json.is_object() ? json.find("buffs") : json.end();
-    if (!json.is_object() || buffs == json.end() || !buffs->is_array() || buffs->empty()) {
-        return Reject("expected an object with a non-empty array 'buffs'");
-    }
+    const std::optional<ResourceObject> catalog = ResourceObject::Parse(FILE_NAME, text, CONSEQUENCE);
+    const std::optional<std::vector<ResourceObject>> buffs = catalog ? catalog->Objects("buffs", true) : std::nullopt;
+    if (!buffs) return std::nullopt;
+    if (buffs->empty()) return Reject("\"buffs\" must not be empty");
     std::vector<BuffEntry> entries;
     std::set<int> keys;
     std::set<std::string> names;
-    for (size_t index = 0; index < buffs->size(); ++index) {
-        std::optional<BuffEntry> entry = ParseEntry((*buffs)[index], index);
+    for (const ResourceObject& item : *buffs) {
+        std::optional<BuffEntry> entry = ParseEntry(item);
         if (!entry) return std::nullopt;
         // Lookups take the first match, so a repeat would silently hide an entry.
         if (!keys.insert(entry->key).second) return Reject("key " + std::to_string(entry->key) + " is used twice");
@@ -117,7 +90,10 @@ std::optional<std::vector<BuffEntry>> BuffCatalog::Parse(const std::string& text
 
 std::optional<std::vector<BuffEntry>> BuffCatalog::Load() {
     const auto* asset = Platform::Resources::Load<Platform::TextAsset>(PATH);
-    if (asset == nullptr) return Reject("resource '" + std::string(PATH) + "' not found");
+    if (asset == nullptr) {
+        Platform::Log::Error("content", std::string(FILE_NAME) + " is missing; " + CONSEQUENCE);
+        return std::nullopt;
+    }
     return Parse(asset->text());
 }
 

@@ -28,7 +28,6 @@ constexpr float PLATE_LIFT = 0.004f;
 constexpr float SPRITE_WORLD_SIZE = 1.28f;
 constexpr float ICON_FILL = 0.55f;
 constexpr float MULTI_ICON_FILL = 0.3f;
-constexpr float DICE_MASS = 1.0f;
 constexpr float DICE_DRAG = 0.1f;
 constexpr float DICE_ANGULAR_DRAG = 0.3f;
 const Platform::Color EVOLVED_COLOR{1.0f, 0.78f, 0.25f, 1};
@@ -134,7 +133,7 @@ std::unique_ptr<GameObject> DiceBuilder::BuildBody(int faceCount, const DiceLook
     if (!MakeDicePolyhedron(faceCount, DICE_SIZE, solid)) return nullptr;
     std::unique_ptr<GameObject> root = BuildModel(solid, faceCount, look);
     auto* rb = root->AddComponent<Platform::Rigidbody>();
-    rb->SetMass(DICE_MASS);
+    rb->SetMass(THROWN_DICE_MASS);
     rb->SetDrag(DICE_DRAG);
     rb->SetAngularDrag(DICE_ANGULAR_DRAG);
     rb->SetIsKinematic(true);

@@ -29,6 +29,12 @@ public:
     static constexpr std::array<int, 6> FACE_COUNTS = {2, 4, 6, 8, 10, 12};
     // Distance from the centre to the furthest vertex, times two.
     static constexpr float DICE_SIZE = 0.6f;
+    // With this mass an aimed throw's reach grows in step with the drag: a drag from the held die to the far end of
+    // the screen carries the die to the far end of the arena, and every die is still in the air when its collider
+    // comes back on.
+    static constexpr float THROWN_DICE_MASS = 4.0f;
+    // The opponent's untargeted throw is an impulse that carries a die of this mass to the middle of the arena.
+    static constexpr float OPPONENT_DICE_MASS = 1.0f;
     // Ivory plates on a charcoal hull.
     static constexpr DiceLook MONSTER_LOOK{{0.96f, 0.95f, 0.92f, 1}, {0.12f, 0.12f, 0.14f, 1}};
 

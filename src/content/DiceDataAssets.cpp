@@ -15,30 +15,30 @@ std::unique_ptr<DiceDataAsset> DiceDataAssets::Parse(const std::string& name, st
                                                      std::string& error) {
     const json document = json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
-        error = name + ": not a JSON object";
+        error = "not a JSON object";
         return nullptr;
     }
     const json faces = document.value("faces", json());
     if (!faces.is_array() || faces.empty()) {
-        error = name + ": \"faces\" must be a non-empty array of sprite paths";
+        error = "\"faces\" must be a non-empty array of sprite paths";
         return nullptr;
     }
     std::vector<Platform::Sprite*> sprites;
     for (const json& face : faces) {
         if (!face.is_string()) {
-            error = name + ": every face must be a sprite path";
+            error = "every face must be a sprite path";
             return nullptr;
         }
         auto* sprite = Platform::Resources::Load<Platform::Sprite>(face.get<std::string>());
         if (sprite == nullptr) {
-            error = name + ": no sprite at \"" + face.get<std::string>() + "\"";
+            error = "no sprite at \"" + face.get<std::string>() + "\"";
             return nullptr;
         }
         sprites.push_back(sprite);
     }
     for (const char* flag : {"isGood", "isRare", "isLegendary"}) {
         if (document.contains(flag) && !document[flag].is_boolean()) {
-            error = name + ": \"" + flag + "\" must be true or false";
+            error = std::string("\"") + flag + "\" must be true or false";
             return nullptr;
         }
     }
@@ -56,7 +56,8 @@ int DiceDataAssets::RegisterAll() {
         std::string error;
         auto asset = Parse(text->name(), text->text(), error);
         if (!asset) {
-            Platform::Log::Error("content", "dice face set " + error);
+            Platform::Log::Error("content", "resources/" + std::string(FOLDER) + "/" + text->name() +
+                                                ".json: " + error + "; this face set is left out");
             continue;
         }
         Platform::Resources::AddAsset(std::string(REGISTERED_FOLDER) + "/" + text->name(), std::move(asset));

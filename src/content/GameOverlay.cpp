@@ -14,7 +14,6 @@
 
 namespace Orvane::Content {
 
-using nlohmann::json;
 using Platform::GameObject;
 using Platform::Vector2;
 
@@ -54,29 +53,28 @@ void AddClock(const char* name, Platform::Transform& canvas, Vector2 anchor, con
     binding->SetClock(clock);
 }
 
-Vector2 AnchorOr(const json& value, Vector2 fallback) {
-    const Platform::Vector3 read = SceneValues::VectorOr(value, {fallback.x, fallback.y, 0});
+Vector2 AnchorOf(const ResourceObject& overlay, const char* name, Vector2 fallback) {
+    const Platform::Vector3 read = SceneValues::VectorOf(overlay, name, {fallback.x, fallback.y, 0}, {0, 1});
     return {read.x, read.y};
 }
 }  // namespace
 
-GameOverlay* GameOverlay::Build(const json& settings, Clock* monsterClock, Clock* buffClock) {
-    const json overlay = settings.value("overlay", json::object());
+GameOverlay* GameOverlay::Build(const ResourceObject& settings, Clock* monsterClock, Clock* buffClock) {
+    const ResourceObject overlay = SceneValues::ObjectOf(settings, "overlay");
     GameObject* object = GameObject::Create("GameOverlay");
     object->AddComponent<Platform::RectTransform>();
     object->AddComponent<Platform::Canvas>();
 
-    const ClockLook look{SceneValues::ColorOr(overlay.value("clockTrackColor", json()), {0.1f, 0.1f, 0.15f, 0.55f}),
-                         SceneValues::ColorOr(overlay.value("clockFillColor", json()), {1, 0.8f, 0.2f, 1}),
-                         SceneValues::NumberOr(overlay.value("clockSize", json()), 150, 10, 1000)};
-    AddClock("MonsterClock", *object->transform(), AnchorOr(overlay.value("monsterClock", json()), {0.1f, 0.1f}), look,
+    const ClockLook look{SceneValues::ColorOf(overlay, "clockTrackColor", {0.1f, 0.1f, 0.15f, 0.55f}),
+                         SceneValues::ColorOf(overlay, "clockFillColor", {1, 0.8f, 0.2f, 1}),
+                         SceneValues::NumberOf(overlay, "clockSize", 150, {10, 1000})};
+    AddClock("MonsterClock", *object->transform(), AnchorOf(overlay, "monsterClock", {0.1f, 0.1f}), look,
              monsterClock);
-    AddClock("BuffClock", *object->transform(), AnchorOr(overlay.value("buffClock", json()), {0.9f, 0.1f}), look,
-             buffClock);
+    AddClock("BuffClock", *object->transform(), AnchorOf(overlay, "buffClock", {0.9f, 0.1f}), look, buffClock);
 
     Platform::RectTransform* labelRect = AddElement("LevelLabel", *object->transform(), {0.5f, 0.96f}, {800, 120});
     auto* label = labelRect->gameObject()->AddComponent<Platform::Text>();
-    label->color = SceneValues::ColorOr(overlay.value("levelColor", json()), Platform::Color::white());
+    label->color = SceneValues::ColorOf(overlay, "levelColor", Platform::Color::white());
     label->fontSize = 80;
     label->fontStyle = Platform::FontStyle::Bold;
     label->alignment = Platform::TextAnchor::MiddleCenter;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "content/ResourceObject.h"
 
 #include "core/Game.h"
 #include "core/NQBehaviour.h"
@@ -23,7 +23,7 @@ public:
     static constexpr const char* LEVEL_KEY = "OVERLAY_LEVEL";
 
     // Needs the game to exist. Colours and places from the "overlay" object of resources/MainScene.json.
-    static GameOverlay* Build(const nlohmann::json& settings, Clock* monsterClock, Clock* buffClock);
+    static GameOverlay* Build(const ResourceObject& settings, Clock* monsterClock, Clock* buffClock);
 
     Platform::Text* LevelLabel() const { return _levelLabel.Get(); }
 

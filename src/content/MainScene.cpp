@@ -1,5 +1,9 @@
 #include "content/MainScene.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "combat/ManagerMonsterDeathEvent.h"
 #include "content/BuffCatalog.h"
 #include "content/GameOverlay.h"
@@ -7,6 +11,7 @@
 #include "content/MenuDiceChoiceBuilder.h"
 #include "content/Menus.h"
 #include "content/MonsterBuilder.h"
+#include "content/NoticeBanner.h"
 #include "content/PlayerSeat.h"
 #include "content/SceneValues.h"
 #include "content/StartingDice.h"
@@ -30,31 +35,31 @@
 
 namespace Orvane::Content {
 
-using nlohmann::json;
 using Platform::GameObject;
 
 namespace {
 Clock* ClockOf(const Hand* hand) { return hand != nullptr ? hand->GetComponent<Clock>() : nullptr; }
 
-void AddCamera(const json& settings) {
-    const json camera = settings.value("camera", json::object());
+GameObject* AddCamera(const ResourceObject& settings) {
+    const ResourceObject camera = SceneValues::ObjectOf(settings, "camera");
     GameObject* object = GameObject::Create("Main Camera");
     object->SetTag("MainCamera");
-    object->transform()->SetLocalPosition(SceneValues::VectorOr(camera.value("position", json()), {0, 14, -15}));
-    object->transform()->SetLocalEulerAngles(SceneValues::VectorOr(camera.value("eulerAngles", json()), {48, 0, 0}));
+    object->transform()->SetLocalPosition(SceneValues::VectorOf(camera, "position", {0, 10, -14}));
+    object->transform()->SetLocalEulerAngles(SceneValues::VectorOf(camera, "eulerAngles", {28, 0, 0}));
     auto* lens = object->AddComponent<Platform::Camera>();
     // The die models of the menus are drawn by their own cameras.
     lens->cullingMask &= ~(1u << MenuDiceChoiceBuilder::MODEL_LAYER);
-    lens->fieldOfView = SceneValues::NumberOr(camera.value("fieldOfView", json()), lens->fieldOfView, 1, 179);
+    lens->fieldOfView = SceneValues::NumberOf(camera, "fieldOfView", lens->fieldOfView, {1, 179});
     object->AddComponent<Cam>()->nqCamera = lens;
+    return object;
 }
 
-void AddSun(const json& settings) {
-    const json sun = settings.value("sun", json::object());
+void AddSun(const ResourceObject& settings) {
+    const ResourceObject sun = SceneValues::ObjectOf(settings, "sun");
     GameObject* object = GameObject::Create("Sun");
-    object->transform()->SetEulerAngles(SceneValues::VectorOr(sun.value("eulerAngles", json()), {55, -35, 0}));
+    object->transform()->SetEulerAngles(SceneValues::VectorOf(sun, "eulerAngles", {55, -35, 0}));
     auto* light = object->AddComponent<Platform::Light>();
-    light->intensity = SceneValues::NumberOr(sun.value("intensity", json()), light->intensity, 0, 100);
+    light->intensity = SceneValues::NumberOf(sun, "intensity", light->intensity, {0, 100});
 }
 }  // namespace
 
@@ -63,7 +68,7 @@ bool MainScene::Build() {
         Platform::Log::Error("content", "the monster roster could not be built");
         return false;
     }
-    const json settings = SceneValues::Load();
+    const ResourceObject settings = SceneValues::Load();
 
     // Every label looks its text up from its creation.
     GameObject* i18n = GameObject::Create("I18n");
@@ -71,34 +76,41 @@ bool MainScene::Build() {
         i18n->AddComponent<GameShell::I18nResourcesManager>();
     GameObject::Create("DataManager")->AddComponent<DataManager>();
     GameObject::Create("GameSaver")->AddComponent<GameSaver>();
-    if (!BuffCatalog::Fill(*GameObject::Create("BuffDatas")->AddComponent<BuffDatas>())) return false;
-    if (!MonsterBuilder::FillCatalog(*GameObject::Create("MonsterDatas")->AddComponent<MonsterDatas>())) return false;
+    auto* buffs = GameObject::Create("BuffDatas")->AddComponent<BuffDatas>();
+    if (!BuffCatalog::Fill(*buffs)) return false;
+    auto* monsters = GameObject::Create("MonsterDatas")->AddComponent<MonsterDatas>();
+    if (!MonsterBuilder::FillCatalog(*monsters)) return false;
     // Face sets name the monster and buff icons the two catalogs have just registered.
     if (!StartingDice::RegisterAll()) return false;
     // Every level holds an opponent whose hands copy the registered dice.
-    const int mapCount = MapBuilder::RegisterAll();
-    if (mapCount == 0) {
-        Platform::Log::Error("content", "no usable level template under resources/Maps");
+    const std::vector<std::string> levels = MapBuilder::RegisterAll();
+    if (levels.empty()) {
+        Platform::Log::Error("content", "no usable level layout under resources/Maps; the game cannot start");
         return false;
     }
+    const int mapCount = static_cast<int>(levels.size());
     auto* resources = GameObject::Create("ResourcesManager")->AddComponent<ResourcesManager>();
-    resources->maps().resize(static_cast<size_t>(mapCount));
+    // Filled here rather than loaded by index: a layout left out must not leave a hole in the levels.
+    for (const std::string& name : levels)
+        resources->maps().emplace_back(Platform::Resources::Load<Map>(ResourcesManager::PATH_MAP + name));
     resources->numberMaps = mapCount;
-    const json levels = settings.value("levels", json::object());
-    const json ignoreFirst = levels.value("ignoreFirstMapRandom", json());
-    resources->ignoreFirstMapRandom = ignoreFirst.is_number_integer() ? ignoreFirst.get<int>() : 1;
+    // Random picks come from the later part of the list, so they must leave at least one level to pick.
+    resources->ignoreFirstMapRandom = SceneValues::IntegerOf(SceneValues::ObjectOf(settings, "levels"),
+                                                             "ignoreFirstMapRandom", std::min(1, mapCount - 1),
+                                                             {0, static_cast<double>(mapCount - 1)});
 
-    AddCamera(settings);
+    GameObject* camera = AddCamera(settings);
     AddSun(settings);
     GameObject::Create("ManagerMonsterDeathEvent")->AddComponent<ManagerMonsterDeathEvent>();
     Game* game = GameObject::Create("Game")->AddComponent<Game>();
     // The hands, the character and the overlay listen to the game from their creation.
-    const Player* player = PlayerSeat::Build(settings);
+    const Player* player = PlayerSeat::Build(settings, *camera);
     Character* character = player->character.Get();
     // The kill reward's flight sparkles like a summoning.
     character->SetVfxDiceBonus(Platform::Resources::Load<GameObject>(std::string(MonsterBuilder::EFFECT_FOLDER) + "Invocation"));
     GameOverlay::Build(settings, ClockOf(character->LeftHand()), ClockOf(character->RightHand()));
-    Menus::Build(settings, *game, *character);
+    Menus::Build(settings, *game, *character, monsters, buffs);
+    NoticeBanner::Build();
     return true;
 }
 

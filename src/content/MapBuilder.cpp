@@ -1,12 +1,14 @@
 #include "content/MapBuilder.h"
 
 #include <algorithm>
-
-#include <nlohmann/json.hpp>
+#include <charconv>
+#include <map>
+#include <optional>
 
 #include "arena/TextureTiler.h"
 #include "content/MapElements.h"
 #include "content/OpponentBuilder.h"
+#include "content/ResourceObject.h"
 
 #include "core/Map.h"
 #include "core/ResourcesManager.h"
@@ -21,19 +23,10 @@
 
 namespace Orvane::Content {
 
-using nlohmann::json;
 using Platform::GameObject;
 using Platform::Vector3;
 
 namespace {
-bool ReadVector(const json& value, Vector3& out) {
-    if (!value.is_array() || value.size() != 3) return false;
-    for (const json& component : value)
-        if (!component.is_number()) return false;
-    out = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
-    return true;
-}
-
 // Large soft checks of two close greens, under the floor's colour: the eye reads distances on the arena by them.
 std::unique_ptr<Platform::Sprite> FloorChecks() {
     constexpr int SIZE = 64;
@@ -83,17 +76,23 @@ Platform::BoxCollider* MakeSolid(GameObject& object, const std::shared_ptr<Platf
     return object.AddComponent<Platform::BoxCollider>();
 }
 
-bool Fail(const std::string& mapName, const std::string& what) {
-    Platform::Log::Error("content", "level layout " + mapName + ": " + what);
-    return false;
-}
+// How far designer numbers may go: an arena a few tens of units across, seen from its centre. Anything beyond
+// cannot be played and makes the navigation-mesh build blow up (a 1e9 floor, a rock at 1e30).
+constexpr ResourceObject::Range FLOOR_SIZE{4, 100};
+constexpr ResourceObject::Range POSITION{-100, 100};
+constexpr ResourceObject::Range OBSTACLE_SIZE{0.05, 100};
+constexpr ResourceObject::Range ROTATION{-360, 360};
+constexpr ResourceObject::Range RIM_SIZE{0.05, 10};
+constexpr ResourceObject::Range RIM_BARRIER{0.05, 50};
 
-bool AddFloor(GameObject& root, const std::string& mapName, const json& floor, float& width, float& length) {
-    if (!floor.is_object() || !floor.value("width", json()).is_number() || !floor.value("length", json()).is_number())
-        return Fail(mapName, "\"floor\" needs numeric \"width\" and \"length\"");
-    width = floor["width"].get<float>();
-    length = floor["length"].get<float>();
-    if (width <= 0 || length <= 0) return Fail(mapName, "the floor must have a positive size");
+bool AddFloor(GameObject& root, const ResourceObject& layout, float& width, float& length) {
+    const std::optional<ResourceObject> floor = layout.Object("floor", true);
+    if (!floor) return false;
+    const std::optional<float> readWidth = floor->Number("width", FLOOR_SIZE);
+    const std::optional<float> readLength = floor->Number("length", FLOOR_SIZE);
+    if (!readWidth || !readLength) return false;
+    width = *readWidth;
+    length = *readLength;
     GameObject* object = GameObject::Create("Floor", root.transform());
     object->transform()->SetLocalPosition({0, -0.25f, 0});
     object->transform()->SetLocalScale({width, 0.5f, length});
@@ -102,42 +101,29 @@ bool AddFloor(GameObject& root, const std::string& mapName, const json& floor, f
     return true;
 }
 
-// A positive number from `settings[key]`, or `fallback` when the key is absent.
-bool ReadSize(const std::string& mapName, const json& settings, const char* key, float fallback, float& out) {
-    const json value = settings.value(key, json());
-    if (value.is_null()) {
-        out = fallback;
-        return true;
-    }
-    if (!value.is_number() || value.get<float>() <= 0)
-        return Fail(mapName, std::string("the rim's \"") + key + "\" must be a positive number");
-    out = value.get<float>();
-    return true;
-}
-
 // The low wall all round the floor that keeps rolling dice in the arena: the far and near walls span the floor's
 // width, the side walls its whole length and the corners. Standing outside the floor, it leaves all of it walkable.
-bool AddRim(GameObject& root, const std::string& mapName, const json& rim, float width, float length) {
-    if (!rim.is_null() && !rim.is_object()) return Fail(mapName, "\"rim\" must be an object");
-    const json settings = rim.is_object() ? rim : json::object();
-    float height = 0, thickness = 0, barrier = 0;
-    if (!ReadSize(mapName, settings, "height", RIM_HEIGHT, height) ||
-        !ReadSize(mapName, settings, "thickness", RIM_THICKNESS, thickness) ||
-        !ReadSize(mapName, settings, "barrier", RIM_BARRIER_HEIGHT, barrier))
-        return false;
+bool AddRim(GameObject& root, const ResourceObject& layout, float width, float length) {
+    const std::optional<ResourceObject> rim = layout.Object("rim");
+    if (!rim) return false;
+    const std::optional<float> height = rim->Number("height", RIM_SIZE, RIM_HEIGHT);
+    const std::optional<float> thickness = rim->Number("thickness", RIM_SIZE, RIM_THICKNESS);
+    const std::optional<float> barrier = rim->Number("barrier", RIM_BARRIER, RIM_BARRIER_HEIGHT);
+    if (!height || !thickness || !barrier) return false;
     // In the wall's own unit-box frame: from its foot up to the barrier's height, never lower than the wall.
-    const float reach = std::max(barrier, height) / height;
+    const float reach = std::max(*barrier, *height) / *height;
     GameObject* parent = GameObject::Create("Rim", root.transform());
-    const float x = (width + thickness) / 2, z = (length + thickness) / 2;
+    const float x = (width + *thickness) / 2, z = (length + *thickness) / 2;
+    const float y = *height / 2;
     const struct {
         const char* name;
         Vector3 position;
         Vector3 size;
     } walls[] = {
-        {"RimFar", {0, height / 2, z}, {width, height, thickness}},
-        {"RimNear", {0, height / 2, -z}, {width, height, thickness}},
-        {"RimLeft", {-x, height / 2, 0}, {thickness, height, length + 2 * thickness}},
-        {"RimRight", {x, height / 2, 0}, {thickness, height, length + 2 * thickness}},
+        {"RimFar", {0, y, z}, {width, *height, *thickness}},
+        {"RimNear", {0, y, -z}, {width, *height, *thickness}},
+        {"RimLeft", {-x, y, 0}, {*thickness, *height, length + 2 * *thickness}},
+        {"RimRight", {x, y, 0}, {*thickness, *height, length + 2 * *thickness}},
     };
     for (const auto& wall : walls) {
         GameObject* object = GameObject::Create(wall.name, parent->transform());
@@ -150,66 +136,86 @@ bool AddRim(GameObject& root, const std::string& mapName, const json& rim, float
     return true;
 }
 
-bool AddObstacle(GameObject& root, const std::string& mapName, const json& obstacle) {
-    Vector3 position, size;
-    if (!obstacle.is_object() || !ReadVector(obstacle.value("position", json()), position) ||
-        !ReadVector(obstacle.value("size", json()), size))
-        return Fail(mapName, "every obstacle needs \"position\" and \"size\" as three numbers");
-    if (size.x <= 0 || size.y <= 0 || size.z <= 0) return Fail(mapName, "obstacle sizes must be positive");
-    GameObject* object = GameObject::Create(obstacle.value("name", "Obstacle"), root.transform());
-    object->transform()->SetLocalPosition(position);
-    object->transform()->SetLocalEulerAngles({0, obstacle.value("rotationY", 0.0f), 0});
-    object->transform()->SetLocalScale(size);
+bool AddObstacle(GameObject& root, const ResourceObject& obstacle) {
+    const std::optional<Vector3> position = obstacle.Vector("position", POSITION);
+    const std::optional<Vector3> size = obstacle.Vector("size", OBSTACLE_SIZE);
+    const std::optional<std::string> name = obstacle.String("name", "Obstacle");
+    const std::optional<float> rotationY = obstacle.Number("rotationY", ROTATION, 0.0f);
+    if (!position || !size || !name || !rotationY) return false;
+    GameObject* object = GameObject::Create(*name, root.transform());
+    object->transform()->SetLocalPosition(*position);
+    object->transform()->SetLocalEulerAngles({0, *rotationY, 0});
+    object->transform()->SetLocalScale(*size);
     object->SetTag("Obstacle");
     MakeSolid(*object, Look().obstacle);
     return true;
 }
+
+std::string FileOf(const std::string& mapName) { return "resources/" + ResourcesManager::PATH_MAP + mapName + ".json"; }
+
+// The index of a layout named "Map<n>", or none.
+std::optional<int> IndexOf(const std::string& name) {
+    constexpr std::string_view PREFIX = "Map";
+    if (name.size() <= PREFIX.size() || name.compare(0, PREFIX.size(), PREFIX) != 0) return std::nullopt;
+    int index = 0;
+    const char* first = name.data() + PREFIX.size();
+    const char* last = name.data() + name.size();
+    const auto [end, error] = std::from_chars(first, last, index);
+    if (error != std::errc() || end != last || index < 0) return std::nullopt;
+    return index;
+}
 }  // namespace
 
 std::unique_ptr<GameObject> MapBuilder::Build(const std::string& mapName, const std::string& layoutJson) {
-    const json layout = json::parse(layoutJson, nullptr, false);
-    if (layout.is_discarded() || !layout.is_object()) {
-        Fail(mapName, "not a JSON object");
-        return nullptr;
-    }
+    const std::optional<ResourceObject> layout = ResourceObject::Parse(FileOf(mapName), layoutJson);
+    if (!layout) return nullptr;
     std::unique_ptr<GameObject> root = GameObject::CreateTemplate(mapName);
     root->AddComponent<Map>();
     root->AddComponent<Platform::NavMeshSurface>();
     float width = 0, length = 0;
-    if (!AddFloor(*root, mapName, layout.value("floor", json()), width, length) ||
-        !AddRim(*root, mapName, layout.value("rim", json()), width, length))
+    if (!AddFloor(*root, *layout, width, length) || !AddRim(*root, *layout, width, length)) return nullptr;
+    const std::optional<std::vector<ResourceObject>> obstacles = layout->Objects("obstacles");
+    if (!obstacles) return nullptr;
+    for (const ResourceObject& obstacle : *obstacles)
+        if (!AddObstacle(*root, obstacle)) return nullptr;
+    const nlohmann::json* elements = layout->Authored("elements");
+    if (!MapElements::Add(*root, mapName, elements != nullptr ? *elements : nlohmann::json(), width, length))
         return nullptr;
-    const json obstacles = layout.value("obstacles", json::array());
-    if (!obstacles.is_array()) {
-        Fail(mapName, "\"obstacles\" must be an array");
-        return nullptr;
-    }
-    for (const json& obstacle : obstacles)
-        if (!AddObstacle(*root, mapName, obstacle)) return nullptr;
-    if (!MapElements::Add(*root, mapName, layout.value("elements", json()), width, length)) return nullptr;
-    const json opponent = layout.value("opponent", json());
-    if (!opponent.is_null()) {
-        if (!opponent.is_object()) {
-            Fail(mapName, "\"opponent\" must be an object");
-            return nullptr;
-        }
-        if (OpponentBuilder::Build(*root, mapName, opponent) == nullptr) return nullptr;
+    if (layout->Has("opponent")) {
+        const std::optional<ResourceObject> opponent = layout->Object("opponent");
+        if (!opponent || OpponentBuilder::Build(*root, *opponent) == nullptr) return nullptr;
     }
     return root;
 }
 
-int MapBuilder::RegisterAll() {
-    int count = 0;
-    for (;; ++count) {
-        const std::string name = "Map" + std::to_string(count);
-        const std::string path = ResourcesManager::PATH_MAP + name;
-        const auto* layout = Platform::Resources::Load<Platform::TextAsset>(path);
-        if (layout == nullptr) break;
-        std::unique_ptr<GameObject> levelTemplate = Build(name, layout->text());
-        if (levelTemplate == nullptr) break;
-        Platform::Resources::AddTemplate(path, std::move(levelTemplate));
+std::vector<std::string> MapBuilder::RegisterAll() {
+    std::map<int, const Platform::TextAsset*> layouts;
+    for (const Platform::TextAsset* layout : Platform::Resources::LoadAll<Platform::TextAsset>(FOLDER)) {
+        if (const std::optional<int> index = IndexOf(layout->name()))
+            layouts.emplace(*index, layout);
+        else
+            Platform::Log::Warning("content", FileOf(layout->name()) + " is not named Map<number>; it is not a level");
     }
-    return count;
+    std::vector<std::string> registered;
+    int expected = 0;
+    for (const auto& [index, layout] : layouts) {
+        const std::string name = "Map" + std::to_string(index);
+        if (index != expected) {
+            const std::string missing = index == expected + 1 ? FileOf("Map" + std::to_string(expected)) + " is"
+                                                              : FileOf("Map" + std::to_string(expected)) + " to Map" +
+                                                                    std::to_string(index - 1) + ".json are";
+            Platform::Log::Error("content", missing + " missing: the levels go on with " + name + ".json");
+        }
+        expected = index + 1;
+        std::unique_ptr<GameObject> levelTemplate = Build(name, layout->text());
+        if (levelTemplate == nullptr) {
+            Platform::Log::Error("content", FileOf(name) + " is left out of the levels (see above)");
+            continue;
+        }
+        Platform::Resources::AddTemplate(ResourcesManager::PATH_MAP + name, std::move(levelTemplate));
+        registered.push_back(name);
+    }
+    return registered;
 }
 
 }  // namespace Orvane::Content

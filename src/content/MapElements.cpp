@@ -31,7 +31,8 @@ struct Reader {
     int index;
 
     bool Fail(const std::string& what) const {
-        Platform::Log::Error("content", "level layout " + mapName + ": element " + std::to_string(index) + ": " + what);
+        Platform::Log::Error("content", "resources/Maps/" + mapName + ".json: \"elements[" + std::to_string(index) +
+                                            "]\" " + what);
         return false;
     }
 
@@ -118,7 +119,7 @@ bool MapElements::Add(Platform::GameObject& level, const std::string& mapName, c
                       float length) {
     if (elements.is_null()) return true;
     if (!elements.is_array()) {
-        Platform::Log::Error("content", "level layout " + mapName + ": \"elements\" must be an array");
+        Platform::Log::Error("content", "resources/Maps/" + mapName + ".json: \"elements\" must be an array");
         return false;
     }
     for (size_t i = 0; i < elements.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "content/DiceBuilder.h"
 #include "content/DiceDataAssets.h"
 #include "content/MenuAppear.h"
+#include "content/SceneValues.h"
 #include "customization/DiceButton.h"
 #include "dice/EvolveDice.h"
 #include "customization/MenuDiceChoice.h"
@@ -26,7 +27,6 @@
 
 namespace Orvane::Content {
 
-using nlohmann::json;
 using Place = MenuWidgets::Place;
 using Platform::Color;
 using Platform::GameObject;
@@ -83,7 +83,7 @@ XpBar* AddBar(RectTransform& parent, const Place& place) {
 
 // Children in this order: the model, the unlock badge, the name, then (drawn above the selection ring) the padlock,
 // the progressive bar and the evolve button.
-DiceButton* AddTypeButton(Platform::Transform& parent, const Place& place, int faces, const json& values,
+DiceButton* AddTypeButton(Platform::Transform& parent, const Place& place, int faces, const ResourceObject& values,
                           const MenuWidgets::Palette& palette, Platform::Button*& evolve) {
     const std::string key = "D" + std::to_string(faces);
     RectTransform* rect = MenuWidgets::AddRect(key.c_str(), parent, place);
@@ -124,8 +124,8 @@ void MenuDiceChoiceBuilder::SetUpModelCamera(Platform::Camera& camera, int size)
     camera.targetTexture = std::make_shared<Platform::RenderTexture>(size, size, "DiceModel");
 }
 
-MenuDiceChoice* MenuDiceChoiceBuilder::Build(const json& menus, const MenuWidgets::Palette& palette) {
-    const json values = menus.value("diceChoice", json::object());
+MenuDiceChoice* MenuDiceChoiceBuilder::Build(const ResourceObject& menus, const MenuWidgets::Palette& palette) {
+    const ResourceObject values = SceneValues::ObjectOf(menus, "diceChoice");
     RectTransform* canvas = MenuWidgets::AddCanvas("MenuDiceChoice", 15);
     // The buttons find their models when they come into being, and every label translates itself before the menu
     // first sets its buttons up (which hides some): the menu comes last, onto a hierarchy already awake.

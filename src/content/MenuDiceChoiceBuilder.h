@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "content/MenuWidgets.h"
 
 namespace Orvane {
@@ -29,7 +27,7 @@ public:
     // A camera that draws the models' layer, and nothing else, into a square texture of `size` pixels.
     static void SetUpModelCamera(Platform::Camera& camera, int size);
 
-    static MenuDiceChoice* Build(const nlohmann::json& menus, const MenuWidgets::Palette& palette);
+    static MenuDiceChoice* Build(const ResourceObject& menus, const MenuWidgets::Palette& palette);
 };
 
 }  // namespace Orvane::Content

@@ -11,7 +11,6 @@
 
 namespace Orvane::Content {
 
-using nlohmann::json;
 
 namespace {
 // Where the hand's held die shows; none without a hand or a die to hold.
@@ -21,8 +20,9 @@ Platform::Transform* HeldDiceSpot(const Hand* hand) {
 }
 }  // namespace
 
-MenuGame* MenuGameBuilder::Build(const json& menus, const MenuWidgets::Palette& palette, const Character& character) {
-    const json values = menus.value("game", json::object());
+MenuGame* MenuGameBuilder::Build(const ResourceObject& menus, const MenuWidgets::Palette& palette,
+                                 const Character& character) {
+    const ResourceObject values = SceneValues::ObjectOf(menus, "game");
 
     Platform::RectTransform* canvas = MenuWidgets::AddCanvas("MenuGame", 10);
     auto* menu = canvas->gameObject()->AddComponent<MenuGame>();
@@ -36,7 +36,7 @@ MenuGame* MenuGameBuilder::Build(const json& menus, const MenuWidgets::Palette& 
         "TutoFinger", *canvas->transform(), MenuWidgets::PlaceOf(values, "tutoFinger", {{0.5f, 0.2f}, {150, 150}, 0}));
     finger->gameObject()->SetActive(false);
     Platform::Image* tip = MenuWidgets::AddImage(
-        *finger, SceneValues::ColorOr(values.value("tutoColor", json()), {1, 1, 1, 0.85f}), false);
+        *finger, SceneValues::ColorOf(values, "tutoColor", {1, 1, 1, 0.85f}), false);
     tip->SetSprite(MenuWidgets::Disc());
     auto* tuto = finger->gameObject()->AddComponent<TutoFinger>();
     tuto->SetPoints(HeldDiceSpot(character.LeftHand()), HeldDiceSpot(character.RightHand()), end->transform());

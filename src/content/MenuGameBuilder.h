@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "content/MenuWidgets.h"
 
 namespace Orvane {
@@ -16,7 +14,7 @@ namespace Orvane::Content {
 // touches reach the dice. Places from the "game" object of the menus' scene values.
 class MenuGameBuilder {
 public:
-    static MenuGame* Build(const nlohmann::json& menus, const MenuWidgets::Palette& palette,
+    static MenuGame* Build(const ResourceObject& menus, const MenuWidgets::Palette& palette,
                            const Character& character);
 };
 

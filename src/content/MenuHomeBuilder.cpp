@@ -1,16 +1,16 @@
 #include "content/MenuHomeBuilder.h"
 
 #include "content/MenuAppear.h"
+#include "content/SceneValues.h"
 #include "menus/MenuHome.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Orvane::Content {
 
-using nlohmann::json;
 using Place = MenuWidgets::Place;
 
-MenuHome* MenuHomeBuilder::Build(const json& menus, const MenuWidgets::Palette& palette) {
-    const json values = menus.value("home", json::object());
+MenuHome* MenuHomeBuilder::Build(const ResourceObject& menus, const MenuWidgets::Palette& palette) {
+    const ResourceObject values = SceneValues::ObjectOf(menus, "home");
     const MenuWidgets::ButtonLook primary{palette.primary, palette.primaryText};
     const MenuWidgets::ButtonLook secondary{palette.secondary, palette.secondaryText};
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "content/MenuWidgets.h"
 
 namespace Orvane {
@@ -15,7 +13,7 @@ namespace Orvane::Content {
 // all above the hands. Places from the "home" object of the menus' scene values.
 class MenuHomeBuilder {
 public:
-    static MenuHome* Build(const nlohmann::json& menus, const MenuWidgets::Palette& palette);
+    static MenuHome* Build(const ResourceObject& menus, const MenuWidgets::Palette& palette);
 };
 
 }  // namespace Orvane::Content

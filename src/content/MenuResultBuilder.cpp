@@ -1,6 +1,7 @@
 #include "content/MenuResultBuilder.h"
 
 #include "content/MenuAppear.h"
+#include "content/SceneValues.h"
 #include "customization/MenuWinUnlock.h"
 #include "menus/MenuLose.h"
 #include "menus/MenuWin.h"
@@ -8,12 +9,11 @@
 
 namespace Orvane::Content {
 
-using nlohmann::json;
 
 template <class T>
-T* MenuResultBuilder::Build(const json& menus, const MenuWidgets::Palette& palette, const Screen& screen,
+T* MenuResultBuilder::Build(const ResourceObject& menus, const MenuWidgets::Palette& palette, const Screen& screen,
                             Platform::Button*& button) {
-    const json values = menus.value("result", json::object());
+    const ResourceObject values = SceneValues::ObjectOf(menus, "result");
 
     Platform::RectTransform* canvas = MenuWidgets::AddCanvas(screen.name, 10);
     // The dim layer takes the pointers so that nothing reaches the arena behind the result.
@@ -31,7 +31,7 @@ T* MenuResultBuilder::Build(const json& menus, const MenuWidgets::Palette& palet
     return canvas->gameObject()->AddComponent<T>();
 }
 
-MenuLose* MenuResultBuilder::BuildLose(const json& menus, const MenuWidgets::Palette& palette) {
+MenuLose* MenuResultBuilder::BuildLose(const ResourceObject& menus, const MenuWidgets::Palette& palette) {
     Platform::Button* button = nullptr;
     auto* menu = Build<MenuLose>(menus, palette, {"MenuLose", "LOSE_TITLE", palette.lose, "LOSE_RETRY"}, button);
     menu->bRetry = button;
@@ -39,18 +39,18 @@ MenuLose* MenuResultBuilder::BuildLose(const json& menus, const MenuWidgets::Pal
 }
 
 template <class T>
-T* MenuResultBuilder::BuildWinAs(const json& menus, const MenuWidgets::Palette& palette) {
+T* MenuResultBuilder::BuildWinAs(const ResourceObject& menus, const MenuWidgets::Palette& palette) {
     Platform::Button* button = nullptr;
     auto* menu = Build<T>(menus, palette, {"MenuWin", "WIN_TITLE", palette.win, "WIN_NEXT"}, button);
     menu->bNext = button;
     return menu;
 }
 
-MenuWin* MenuResultBuilder::BuildWin(const json& menus, const MenuWidgets::Palette& palette) {
+MenuWin* MenuResultBuilder::BuildWin(const ResourceObject& menus, const MenuWidgets::Palette& palette) {
     return BuildWinAs<MenuWin>(menus, palette);
 }
 
-MenuWinUnlock* MenuResultBuilder::BuildWinUnlock(const json& menus, const MenuWidgets::Palette& palette) {
+MenuWinUnlock* MenuResultBuilder::BuildWinUnlock(const ResourceObject& menus, const MenuWidgets::Palette& palette) {
     return BuildWinAs<MenuWinUnlock>(menus, palette);
 }
 

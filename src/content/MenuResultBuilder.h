@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "content/MenuWidgets.h"
 
 namespace Orvane {
@@ -16,10 +14,10 @@ namespace Orvane::Content {
 // returns home. Places from the "result" object of the menus' scene values, shared by both screens.
 class MenuResultBuilder {
 public:
-    static MenuLose* BuildLose(const nlohmann::json& menus, const MenuWidgets::Palette& palette);
-    static MenuWin* BuildWin(const nlohmann::json& menus, const MenuWidgets::Palette& palette);
+    static MenuLose* BuildLose(const ResourceObject& menus, const MenuWidgets::Palette& palette);
+    static MenuWin* BuildWin(const ResourceObject& menus, const MenuWidgets::Palette& palette);
     // The win screen with the win-unlock menu on it, for its panels to be added.
-    static MenuWinUnlock* BuildWinUnlock(const nlohmann::json& menus, const MenuWidgets::Palette& palette);
+    static MenuWinUnlock* BuildWinUnlock(const ResourceObject& menus, const MenuWidgets::Palette& palette);
 
 private:
     struct Screen {
@@ -30,10 +28,10 @@ private:
     };
     // The menu component of type T on the canvas root, and the screen's button.
     template <class T>
-    static T* Build(const nlohmann::json& menus, const MenuWidgets::Palette& palette, const Screen& screen,
+    static T* Build(const ResourceObject& menus, const MenuWidgets::Palette& palette, const Screen& screen,
                     Platform::Button*& button);
     template <class T>
-    static T* BuildWinAs(const nlohmann::json& menus, const MenuWidgets::Palette& palette);
+    static T* BuildWinAs(const ResourceObject& menus, const MenuWidgets::Palette& palette);
 };
 
 }  // namespace Orvane::Content

@@ -1,6 +1,7 @@
 #include "content/MenuRewardBuilder.h"
 
 #include "content/MenuAppear.h"
+#include "content/SceneValues.h"
 #include "menus/MenuReward.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -9,11 +10,10 @@
 
 namespace Orvane::Content {
 
-using nlohmann::json;
 using Place = MenuWidgets::Place;
 
-MenuReward* MenuRewardBuilder::Build(const json& menus, const MenuWidgets::Palette& palette) {
-    const json values = menus.value("reward", json::object());
+MenuReward* MenuRewardBuilder::Build(const ResourceObject& menus, const MenuWidgets::Palette& palette) {
+    const ResourceObject values = SceneValues::ObjectOf(menus, "reward");
 
     Platform::RectTransform* canvas = MenuWidgets::AddCanvas("MenuReward", 20);
     // Wired on creation: the references are set before the pop-up first becomes active.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "content/MenuWidgets.h"
 
 namespace Orvane {
@@ -15,7 +13,7 @@ namespace Orvane::Content {
 // plays the advertisement. Places from the "reward" object of the menus' scene values.
 class MenuRewardBuilder {
 public:
-    static MenuReward* Build(const nlohmann::json& menus, const MenuWidgets::Palette& palette);
+    static MenuReward* Build(const ResourceObject& menus, const MenuWidgets::Palette& palette);
 };
 
 }  // namespace Orvane::Content

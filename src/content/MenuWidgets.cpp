@@ -18,7 +18,6 @@
 
 namespace Orvane::Content {
 
-using nlohmann::json;
 using Platform::Color;
 using Platform::GameObject;
 using Platform::RectTransform;
@@ -31,29 +30,19 @@ constexpr int DISC_SIZE = 128;
 constexpr float LIP_SHADE = 0.6f;
 constexpr float LIP_DEPTH = 14;
 
-Vector2 PairOr(const json& value, Vector2 fallback, float minimum, float maximum) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return fallback;
-    const Vector2 read{value[0].get<float>(), value[1].get<float>()};
-    if (read.x < minimum || read.x > maximum || read.y < minimum || read.y > maximum) return fallback;
-    return read;
-}
-
 Color Shade(const Color& color, float factor) {
     return {color.r * factor, color.g * factor, color.b * factor, color.a};
 }
 }  // namespace
 
-json MenuWidgets::Settings(const json& sceneSettings) {
-    const json menus = sceneSettings.value("menus", json::object());
-    return menus.is_object() ? menus : json::object();
+ResourceObject MenuWidgets::Settings(const ResourceObject& sceneSettings) {
+    return SceneValues::ObjectOf(sceneSettings, "menus");
 }
 
-MenuWidgets::Palette MenuWidgets::PaletteOf(const json& menus) {
-    const json values = menus.value("palette", json::object());
+MenuWidgets::Palette MenuWidgets::PaletteOf(const ResourceObject& menus) {
+    const ResourceObject values = SceneValues::ObjectOf(menus, "palette");
     Palette palette;
-    const auto read = [&](const char* key, Color& color) {
-        color = SceneValues::ColorOr(values.value(key, json()), color);
-    };
+    const auto read = [&](const char* key, Color& color) { color = SceneValues::ColorOf(values, key, color); };
     read("dim", palette.dim);
     read("panel", palette.panel);
     read("primary", palette.primary);
@@ -66,13 +55,12 @@ MenuWidgets::Palette MenuWidgets::PaletteOf(const json& menus) {
     return palette;
 }
 
-MenuWidgets::Place MenuWidgets::PlaceOr(const json& value, Place fallback) {
-    if (!value.is_object()) return fallback;
+MenuWidgets::Place MenuWidgets::PlaceOf(const ResourceObject& values, const char* key, Place fallback) {
+    const ResourceObject value = SceneValues::ObjectOf(values, key);
     Place place = fallback;
-    place.anchor = PairOr(value.value("anchor", json()), fallback.anchor, 0, 1);
-    place.size = PairOr(value.value("size", json()), fallback.size, 1, 4000);
-    place.fontSize = static_cast<int>(
-        SceneValues::NumberOr(value.value("fontSize", json()), static_cast<float>(fallback.fontSize), 8, 400));
+    place.anchor = SceneValues::PairOf(value, "anchor", fallback.anchor, {0, 1});
+    place.size = SceneValues::PairOf(value, "size", fallback.size, {1, 4000});
+    place.fontSize = SceneValues::IntegerOf(value, "fontSize", fallback.fontSize, {8, 400});
     return place;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include "content/ResourceObject.h"
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
@@ -46,14 +47,11 @@ public:
     };
 
     // The "menus" object of the scene values, and its palette.
-    static nlohmann::json Settings(const nlohmann::json& sceneSettings);
-    static Palette PaletteOf(const nlohmann::json& menus);
-    // `value` as a Place: {"anchor": [x, y], "size": [w, h], "fontSize": n}; anything missing keeps the fallback's.
-    static Place PlaceOr(const nlohmann::json& value, Place fallback);
-    // The Place under `key` of a menu's values.
-    static Place PlaceOf(const nlohmann::json& values, const char* key, Place fallback) {
-        return PlaceOr(values.value(key, nlohmann::json()), fallback);
-    }
+    static ResourceObject Settings(const ResourceObject& sceneSettings);
+    static Palette PaletteOf(const ResourceObject& menus);
+    // The Place under `key` of a menu's values: {"anchor": [x, y], "size": [w, h], "fontSize": n}; anything missing
+    // or malformed keeps the fallback's.
+    static Place PlaceOf(const ResourceObject& values, const char* key, Place fallback);
 
     // A screen-space canvas on its own root object, drawn above the canvases of lower sorting order.
     static Platform::RectTransform* AddCanvas(const char* name, int sortingOrder);

@@ -4,6 +4,7 @@
 
 #include "content/MenuDiceChoiceBuilder.h"
 #include "content/MenuResultBuilder.h"
+#include "content/SceneValues.h"
 #include "customization/MenuWinUnlock.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
@@ -14,7 +15,6 @@
 
 namespace Orvane::Content {
 
-using nlohmann::json;
 using Place = MenuWidgets::Place;
 using Platform::Color;
 using Platform::RectTransform;
@@ -32,7 +32,7 @@ RectTransform* AddPanel(const char* name, Platform::Transform& parent, const Pla
     return panel;
 }
 
-void AddUnlockPanel(MenuWinUnlock& menu, Platform::Transform& canvas, const json& values,
+void AddUnlockPanel(MenuWinUnlock& menu, Platform::Transform& canvas, const ResourceObject& values,
                     const MenuWidgets::Palette& palette) {
     RectTransform* panel =
         AddPanel("Unlock", canvas, MenuWidgets::PlaceOf(values, "panel", {{0.5f, 0.24f}, {1040, 560}, 0}), palette);
@@ -71,7 +71,7 @@ void AddUnlockPanel(MenuWinUnlock& menu, Platform::Transform& canvas, const json
 }
 
 // The new die is drawn by its own camera, which sees only the models' layer, into the panel's picture.
-void AddNewDicePanel(MenuWinUnlock& menu, Platform::Transform& canvas, const json& values,
+void AddNewDicePanel(MenuWinUnlock& menu, Platform::Transform& canvas, const ResourceObject& values,
                      const MenuWidgets::Palette& palette) {
     RectTransform* panel =
         AddPanel("NewDice", canvas, MenuWidgets::PlaceOf(values, "newDice", {{0.5f, 0.24f}, {1040, 560}, 0}), palette);
@@ -90,8 +90,8 @@ void AddNewDicePanel(MenuWinUnlock& menu, Platform::Transform& canvas, const jso
 }
 }  // namespace
 
-MenuWinUnlock* MenuWinUnlockBuilder::Build(const json& menus, const MenuWidgets::Palette& palette) {
-    const json values = menus.value("winUnlock", json::object());
+MenuWinUnlock* MenuWinUnlockBuilder::Build(const ResourceObject& menus, const MenuWidgets::Palette& palette) {
+    const ResourceObject values = SceneValues::ObjectOf(menus, "winUnlock");
     MenuWinUnlock* menu = MenuResultBuilder::BuildWinUnlock(menus, palette);
     Platform::Transform& canvas = *menu->transform();
     AddUnlockPanel(*menu, canvas, values, palette);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "content/MenuWidgets.h"
 
 namespace Orvane {
@@ -16,7 +14,7 @@ namespace Orvane::Content {
 // button to the dice-choice menu. Places from the "winUnlock" object of the menus' scene values.
 class MenuWinUnlockBuilder {
 public:
-    static MenuWinUnlock* Build(const nlohmann::json& menus, const MenuWidgets::Palette& palette);
+    static MenuWinUnlock* Build(const ResourceObject& menus, const MenuWidgets::Palette& palette);
 };
 
 }  // namespace Orvane::Content

@@ -1,19 +1,22 @@
 #include "content/Menus.h"
 
+#include "content/MenuCustomizeBuilder.h"
 #include "content/MenuDiceChoiceBuilder.h"
 #include "content/MenuGameBuilder.h"
 #include "content/MenuHomeBuilder.h"
 #include "content/MenuResultBuilder.h"
 #include "content/MenuRewardBuilder.h"
 #include "content/MenuWinUnlockBuilder.h"
-#include "customization/MenuWinUnlock.h"
 #include "core/Game.h"
+#include "customization/MenuCustomize.h"
 #include "customization/MenuDiceChoice.h"
+#include "customization/MenuWinUnlock.h"
 
 namespace Orvane::Content {
 
-void Menus::Build(const nlohmann::json& settings, Game& game, const Character& character) {
-    const nlohmann::json menus = MenuWidgets::Settings(settings);
+void Menus::Build(const ResourceObject& settings, Game& game, const Character& character, MonsterDatas* monsters,
+                  BuffDatas* buffs) {
+    const ResourceObject menus = MenuWidgets::Settings(settings);
     const MenuWidgets::Palette palette = MenuWidgets::PaletteOf(menus);
     game.menuHome = MenuHomeBuilder::Build(menus, palette);
     game.menuGame = MenuGameBuilder::Build(menus, palette, character);
@@ -21,6 +24,8 @@ void Menus::Build(const nlohmann::json& settings, Game& game, const Character& c
     game.menuWin = MenuWinUnlockBuilder::Build(menus, palette);
     game.menuReward = MenuRewardBuilder::Build(menus, palette);
     game.menuDiceChoice = MenuDiceChoiceBuilder::Build(menus, palette);
+    if (monsters != nullptr && buffs != nullptr)
+        game.menuCustomize = MenuCustomizeBuilder::Build(menus, palette, *monsters, *buffs);
 }
 
 }  // namespace Orvane::Content

@@ -4,23 +4,21 @@
 #include <array>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
+#include "content/ResourceObject.h"
 #include "platform/base/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/TextAsset.h"
 
 namespace Orvane::Content {
 
-using nlohmann::json;
-
 namespace {
 
+constexpr const char* FILE_NAME = "resources/Monsters/Roster.json";
 constexpr std::array BODIES{"capsule", "sphere", "box"};
 constexpr std::array ICONS{"circle", "triangle", "square", "diamond", "cross", "star"};
 
 std::nullopt_t Fail(const std::string& what) {
-    Platform::Log::Error("content", "monster roster: " + what);
+    Platform::Log::Error("content", std::string(FILE_NAME) + ": " + what + "; the game cannot start");
     return std::nullopt;
 }
 
@@ -29,102 +27,106 @@ bool OneOf(const std::string& value, const std::array<const char*, N>& allowed) 
     return std::any_of(allowed.begin(), allowed.end(), [&](const char* name) { return value == name; });
 }
 
-bool ReadColor(const json& value, Platform::Color& out) {
-    if (!value.is_array() || value.size() != 4) return false;
-    float channels[4];
-    for (size_t i = 0; i < 4; ++i) {
-        if (!value[i].is_number()) return false;
-        channels[i] = value[i].get<float>();
-        if (channels[i] < 0 || channels[i] > 1) return false;
-    }
-    out = {channels[0], channels[1], channels[2], channels[3]};
-    return true;
-}
+// Catalog keys and ids are small numbers; saves refer to monsters by key.
+constexpr ResourceObject::Range KEY{0, 100000};
+// Radius and speed reach the navigation crowd, whose neighbour grid is sized for agents of about a unit: a huge
+// radius makes every agent query the whole world each frame.
+constexpr ResourceObject::Range RADIUS{0.05, 2};
+constexpr ResourceObject::Range SPEED{0.1, 50};
+constexpr ResourceObject::Range STAT{0.01, 1000000};
 
-// Fills `out` from a number field; false when it is missing or not a number.
-template <class T>
-bool ReadNumber(const json& entry, const char* field, T& out) {
-    const auto found = entry.find(field);
-    if (found == entry.end() || !found->is_number()) return false;
-    out = found->get<T>();
-    return true;
-}
-
-// Leaves `out` alone when the field is missing; false when it is there with the wrong type.
-bool ReadOptional(const json& object, const char* field, bool& out) {
-    const auto found = object.find(field);
-    if (found == object.end()) return true;
-    if (!found->is_boolean()) return false;
-    out = found->get<bool>();
-    return true;
-}
-
-bool ReadOptional(const json& object, const char* field, std::string& out) {
-    const auto found = object.find(field);
-    if (found == object.end()) return true;
-    if (!found->is_string()) return false;
-    out = found->get<std::string>();
-    return true;
-}
-
-template <class T>
-bool ReadOptionalNumber(const json& object, const char* field, T& out) {
-    return object.find(field) == object.end() || ReadNumber(object, field, out);
-}
-
-std::optional<MonsterLook> ReadLook(const json& value) {
-    if (!value.is_object()) return std::nullopt;
+std::optional<MonsterLook> ReadLook(const ResourceObject& value) {
     MonsterLook look;
-    const bool read = ReadOptional(value, "body", look.body) && ReadOptionalNumber(value, "size", look.size) &&
-                      ReadOptionalNumber(value, "legs", look.legs) && ReadOptional(value, "arms", look.arms) &&
-                      ReadOptional(value, "ears", look.ears) && ReadOptional(value, "horns", look.horns) &&
-                      ReadOptional(value, "wings", look.wings) && ReadOptional(value, "tail", look.tail) &&
-                      ReadOptional(value, "crown", look.crown);
-    if (!read || !OneOf(look.body, BODIES) || look.size <= 0 || (look.legs != 0 && look.legs != 2 && look.legs != 4))
+    const std::optional<std::string> body = value.String("body", look.body);
+    const std::optional<float> size = value.Number("size", {0.1, 10}, look.size);
+    const std::optional<int> legs = value.Integer("legs", {0, 4}, look.legs);
+    bool* const flags[] = {&look.arms, &look.ears, &look.horns, &look.wings, &look.tail, &look.crown};
+    const char* const flagNames[] = {"arms", "ears", "horns", "wings", "tail", "crown"};
+    bool flagsRead = true;
+    for (size_t i = 0; i < std::size(flags); ++i) {
+        const std::optional<bool> flag = value.Boolean(flagNames[i], *flags[i]);
+        if (flag) *flags[i] = *flag;
+        flagsRead = flagsRead && flag.has_value();
+    }
+    if (!body || !size || !legs || !flagsRead) return std::nullopt;
+    if (!OneOf(*body, BODIES)) {
+        value.Report("body", "must be capsule, sphere or box, not \"" + *body + "\"");
         return std::nullopt;
+    }
+    if (*legs % 2 != 0) {
+        value.Report("legs", "must be 0, 2 or 4, not " + std::to_string(*legs));
+        return std::nullopt;
+    }
+    look.body = *body;
+    look.size = *size;
+    look.legs = *legs;
     return look;
 }
 
-std::optional<MonsterSpec> ReadSpec(const json& entry, size_t index) {
-    const std::string where = "monster #" + std::to_string(index);
+std::optional<MonsterSpec> ReadSpec(const ResourceObject& entry) {
     MonsterSpec spec;
-    if (!entry.is_object() || !entry.contains("name") || !ReadOptional(entry, "name", spec.name))
-        return Fail(where + " needs a \"name\"");
-    const std::string named = "monster \"" + spec.name + "\"";
-    if (spec.name.empty()) return Fail(where + " has an empty name");
-    if (!ReadNumber(entry, "key", spec.key) || !ReadNumber(entry, "evolveKey", spec.evolveKey) ||
-        !ReadNumber(entry, "monsterId", spec.monsterId) || !ReadNumber(entry, "difficulty", spec.difficulty) ||
-        !ReadNumber(entry, "hp", spec.hp) || !ReadNumber(entry, "range", spec.range) ||
-        !ReadNumber(entry, "attackSpeed", spec.attackSpeed) || !ReadNumber(entry, "damages", spec.damages) ||
-        !ReadNumber(entry, "speed", spec.speed) || !ReadNumber(entry, "radius", spec.radius))
-        return Fail(named + " needs numeric key, evolveKey, monsterId, difficulty, hp, range, attackSpeed, damages, "
-                            "speed and radius");
-    if (spec.difficulty < 0 || spec.difficulty > 5) return Fail(named + ": difficulty must be 0 to 5");
-    if (spec.hp <= 0 || spec.range <= 0 || spec.attackSpeed <= 0 || spec.speed <= 0 || spec.radius <= 0)
-        return Fail(named + ": hp, range, attackSpeed, speed and radius must be positive");
-    if (spec.damages < 0) return Fail(named + ": damages must not be negative");
-    if (!entry.contains("color") || !ReadColor(entry["color"], spec.color))
-        return Fail(named + ": \"color\" must be four numbers from 0 to 1");
-    if (!ReadOptional(entry, "icon", spec.icon) || !OneOf(spec.icon, ICONS))
-        return Fail(named + ": unknown icon \"" + spec.icon + "\"");
-    const auto lookField = entry.find("look");
-    const std::optional<MonsterLook> look = ReadLook(lookField != entry.end() ? *lookField : json::object());
-    if (!look) return Fail(named + ": \"look\" needs a known body, a positive size and 0, 2 or 4 legs");
+    const std::optional<std::string> name = entry.String("name");
+    if (!name) return std::nullopt;
+    if (name->empty()) {
+        entry.Report("name", "must not be empty");
+        return std::nullopt;
+    }
+    spec.name = *name;
+    const std::optional<int> key = entry.Integer("key", KEY);
+    const std::optional<int> evolveKey = entry.Integer("evolveKey", {MonsterRoster::NO_EVOLUTION, KEY.maximum});
+    const std::optional<int> monsterId = entry.Integer("monsterId", KEY);
+    const std::optional<int> difficulty = entry.Integer("difficulty", {0, 5});
+    const std::optional<float> hp = entry.Number("hp", STAT);
+    const std::optional<float> range = entry.Number("range", {0.1, 100});
+    const std::optional<float> attackSpeed = entry.Number("attackSpeed", {0.01, 100});
+    const std::optional<int> damages = entry.Integer("damages", {0, 1000000});
+    const std::optional<float> speed = entry.Number("speed", SPEED);
+    const std::optional<float> radius = entry.Number("radius", RADIUS);
+    const std::optional<Platform::Color> color = entry.Color("color");
+    const std::optional<std::string> icon = entry.String("icon", spec.icon);
+    const std::optional<ResourceObject> lookObject = entry.Object("look");
+    const std::optional<MonsterLook> look = lookObject ? ReadLook(*lookObject) : std::nullopt;
+    if (!key || !evolveKey || !monsterId || !difficulty || !hp || !range || !attackSpeed || !damages || !speed ||
+        !radius || !color || !icon || !look)
+        return std::nullopt;
+    if (!OneOf(*icon, ICONS)) {
+        entry.Report("icon", "must be circle, triangle, square, diamond, cross or star, not \"" + *icon + "\"");
+        return std::nullopt;
+    }
+    spec.key = *key;
+    spec.evolveKey = *evolveKey;
+    spec.monsterId = *monsterId;
+    spec.difficulty = *difficulty;
+    spec.hp = *hp;
+    spec.range = *range;
+    spec.attackSpeed = *attackSpeed;
+    spec.damages = *damages;
+    spec.speed = *speed;
+    spec.radius = *radius;
+    spec.color = *color;
+    spec.icon = *icon;
     spec.look = *look;
+    // The customization screen's price and stock of the monster; -1 stock is unlimited.
+    const std::optional<int> cost = entry.Integer("cost", {0, 1000}, spec.cost);
+    const std::optional<int> stock = entry.Integer("stock", {-1, 1000000}, spec.stock);
+    if (!cost || !stock) return std::nullopt;
+    spec.cost = *cost;
+    spec.stock = *stock;
     return spec;
 }
 
 }  // namespace
 
 std::optional<std::vector<MonsterSpec>> MonsterRoster::Parse(const std::string& rosterJson) {
-    const json roster = json::parse(rosterJson, nullptr, false);
-    if (roster.is_discarded() || !roster.is_object() || !roster.contains("monsters") || !roster["monsters"].is_array())
-        return Fail("expected an object with a \"monsters\" array");
+    const std::optional<ResourceObject> roster = ResourceObject::Parse(FILE_NAME, rosterJson, "the game cannot start");
+    const std::optional<std::vector<ResourceObject>> entries =
+        roster ? roster->Objects("monsters", true) : std::nullopt;
+    if (!entries) return std::nullopt;
     std::vector<MonsterSpec> specs;
     std::set<std::string> names;
     std::set<int> keys;
-    for (const json& entry : roster["monsters"]) {
-        std::optional<MonsterSpec> spec = ReadSpec(entry, specs.size());
+    for (const ResourceObject& entry : *entries) {
+        std::optional<MonsterSpec> spec = ReadSpec(entry);
         if (!spec) return std::nullopt;
         if (!names.insert(spec->name).second) return Fail("the name \"" + spec->name + "\" is used twice");
         if (!keys.insert(spec->key).second) return Fail("the key " + std::to_string(spec->key) + " is used twice");
@@ -142,7 +144,10 @@ std::optional<std::vector<MonsterSpec>> MonsterRoster::Parse(const std::string& 
 
 std::optional<std::vector<MonsterSpec>> MonsterRoster::Load() {
     const auto* roster = Platform::Resources::Load<Platform::TextAsset>(PATH);
-    if (roster == nullptr) return Fail(std::string("no roster at ") + PATH);
+    if (roster == nullptr) {
+        Platform::Log::Error("content", std::string(FILE_NAME) + " is missing; the game cannot start");
+        return std::nullopt;
+    }
     return Parse(roster->text());
 }
 

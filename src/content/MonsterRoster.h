@@ -37,6 +37,10 @@ struct MonsterSpec {
     Platform::Color color;
     std::string icon = "circle";  // circle, triangle, square, diamond, cross or star
     MonsterLook look;
+    // The starting values of the monster's inventory cell on the customization screen; an evolved monster shares its
+    // base monster's cell, so only base monsters carry them.
+    int cost = 0;
+    int stock = -1;  // -1: unlimited
 };
 
 class MonsterRoster {

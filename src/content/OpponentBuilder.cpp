@@ -1,6 +1,8 @@
 #include "content/OpponentBuilder.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "combat/BuffDice.h"
 #include "combat/MonsterDice.h"
@@ -9,13 +11,13 @@
 #include "content/DiceDataAssets.h"
 #include "content/HandAnimation.h"
 #include "content/HpBarBuilder.h"
-#include "content/SceneValues.h"
 #include "content/StartingDice.h"
 #include "dice/Challenger.h"
 #include "dice/Clock.h"
 #include "dice/DiceDataAsset.h"
 #include "dice/Hand.h"
 #include "platform/base/Log.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
@@ -23,7 +25,6 @@
 
 namespace Orvane::Content {
 
-using nlohmann::json;
 using Platform::GameObject;
 using Platform::Vector3;
 
@@ -44,58 +45,74 @@ Hand* AddHand(Challenger& challenger, const char* name, float side, const Dice& 
     auto* hand = object->AddComponent<Hand>();
     GameObject* parent = GameObject::Create("DiceParent", grip.transform());
     Dice* reserve = Platform::Instantiate(original, parent->transform());
+    if (auto* body = reserve->GetComponent<Platform::Rigidbody>()) body->SetMass(DiceBuilder::OPPONENT_DICE_MASS);
     if (faces != nullptr) reserve->SetDiceData(faces);
     reserve->gameObject()->SetActive(false);
     hand->SetReserveDice(reserve);
     return hand;
 }
 
-void AddDummy(Challenger& challenger, GameObject& level, const json& settings) {
+constexpr ResourceObject::Range POSITION{-100, 100};
+constexpr ResourceObject::Range HIT_POINTS{1, 1000};
+
+bool AddDummy(Challenger& challenger, GameObject& level, const ResourceObject& settings) {
+    const std::optional<Vector3> position = settings.Vector("position", POSITION, Vector3{-2.5f, 0, 10});
+    const std::optional<float> hp = settings.Number("hp", HIT_POINTS, 3.0f);
+    const std::optional<Platform::Color> color = settings.Color("color", Platform::Color{0.8f, 0.45f, 0.4f, 1});
+    if (!position || !hp || !color) return false;
     GameObject* object = GameObject::Create("OpponentDummy", level.transform());
-    object->transform()->SetLocalPosition(SceneValues::VectorOr(settings.value("position", json()), {-2.5f, 0, 10}));
+    object->transform()->SetLocalPosition(*position);
     auto* dummy = object->AddComponent<Dicer>();
-    dummy->hp = SceneValues::NumberOr(settings.value("hp", json()), 3, 1, 1000);
-    const Platform::Color color = SceneValues::ColorOr(settings.value("color", json()), {0.8f, 0.45f, 0.4f, 1});
-    dummy->SetColor(color);
-    AddBody(*object, Platform::MeshBuilder::Cylinder(0.35f, 1.6f), 0.8f, color);
-    HpBarBuilder::Attach(*object, HpBarBuilder::DECOY_HEIGHT, HpBarBuilder::DICER_WIDTH, nullptr, color);
+    dummy->hp = *hp;
+    dummy->SetColor(*color);
+    AddBody(*object, Platform::MeshBuilder::Cylinder(0.35f, 1.6f), 0.8f, *color);
+    HpBarBuilder::Attach(*object, HpBarBuilder::DECOY_HEIGHT, HpBarBuilder::DICER_WIDTH, nullptr, *color);
     challenger._dummy = dummy;
+    return true;
 }
 }  // namespace
 
-Challenger* OpponentBuilder::Build(GameObject& level, const std::string& mapName, const json& settings) {
+Challenger* OpponentBuilder::Build(GameObject& level, const ResourceObject& settings) {
     const std::string monsterPath = DiceBuilder::TemplatePath(6, StartingDice::MONSTER);
     const std::string buffPath = DiceBuilder::TemplatePath(6, BuffDiceBuilder::KIND);
     auto* monsterDie = Platform::Resources::Load<MonsterDice>(monsterPath);
     auto* buffDie = Platform::Resources::Load<BuffDice>(buffPath);
     if (monsterDie == nullptr || buffDie == nullptr) {
         const std::string& missing = monsterDie == nullptr ? monsterPath : buffPath;
-        Platform::Log::Error("content", "level layout " + mapName + ": no " + missing + " template for the opponent");
+        settings.ReportObject("needs the " + missing + " template for the opponent, and there is none");
         return nullptr;
     }
+    const std::optional<Vector3> position = settings.Vector("position", POSITION, Vector3{0, 0, 10});
+    const std::optional<float> hp = settings.Number("hp", HIT_POINTS, 3.0f);
+    const std::optional<float> timePerThrow = settings.Number("timePerThrow", {0.5, 120}, 9.0f);
+    const std::optional<float> timeBetweenDices = settings.Number("timeBetweenDices", {0, 120}, 3.0f);
+    const std::optional<Platform::Color> color = settings.Color("color", Platform::Color{0.9f, 0.3f, 0.3f, 1});
+    const std::optional<std::string> startingDice = settings.String("startingDice", "");
+    const std::optional<ResourceObject> dummySettings = settings.Object("dummy");
+    if (!position || !hp || !timePerThrow || !timeBetweenDices || !color || !startingDice || !dummySettings)
+        return nullptr;
     DiceDataAsset* faces = nullptr;
-    if (const json name = settings.value("startingDice", json()); name.is_string()) {
+    if (!startingDice->empty()) {
         faces = Platform::Resources::Load<DiceDataAsset>(std::string(DiceDataAssets::REGISTERED_FOLDER) + "/" +
-                                                         name.get<std::string>());
+                                                         *startingDice);
         if (faces == nullptr)
-            Platform::Log::Warning("content", "level layout " + mapName + ": unknown starting dice " +
-                                                  name.get<std::string>() + ", the template's faces are kept");
+            Platform::Log::Warning("content", settings.file() + ": unknown starting dice " + *startingDice +
+                                                  ", the template's faces are kept");
     }
 
     GameObject* object = GameObject::Create("Challenger", level.transform());
-    object->transform()->SetLocalPosition(SceneValues::VectorOr(settings.value("position", json()), {0, 0, 10}));
+    object->transform()->SetLocalPosition(*position);
     object->transform()->SetLocalEulerAngles({0, 180, 0});
     auto* challenger = object->AddComponent<Challenger>();
-    challenger->hp = SceneValues::NumberOr(settings.value("hp", json()), 3, 1, 1000);
-    challenger->SetTimePerThrow(SceneValues::NumberOr(settings.value("timePerThrow", json()), 9, 0.5f, 120));
-    challenger->SetTimeBetweenDices(SceneValues::NumberOr(settings.value("timeBetweenDices", json()), 3, 0, 120));
-    const Platform::Color color = SceneValues::ColorOr(settings.value("color", json()), {0.9f, 0.3f, 0.3f, 1});
-    challenger->SetColor(color);
-    AddBody(*object, Platform::MeshBuilder::Capsule(0.45f, 1.8f), 0.9f, color);
-    HpBarBuilder::Attach(*object, HpBarBuilder::DICER_HEIGHT, HpBarBuilder::DICER_WIDTH, nullptr, color);
+    challenger->hp = *hp;
+    challenger->SetTimePerThrow(*timePerThrow);
+    challenger->SetTimeBetweenDices(*timeBetweenDices);
+    challenger->SetColor(*color);
+    AddBody(*object, Platform::MeshBuilder::Capsule(0.45f, 1.8f), 0.9f, *color);
+    HpBarBuilder::Attach(*object, HpBarBuilder::DICER_HEIGHT, HpBarBuilder::DICER_WIDTH, nullptr, *color);
     challenger->SetLeftHand(AddHand(*challenger, "LeftHand", 0.55f, *monsterDie, faces));
     challenger->SetRightHand(AddHand(*challenger, "RightHand", -0.55f, *buffDie, nullptr));
-    if (const json dummy = settings.value("dummy", json()); dummy.is_object()) AddDummy(*challenger, level, dummy);
+    if (settings.Has("dummy") && !AddDummy(*challenger, level, *dummySettings)) return nullptr;
     return challenger;
 }
 

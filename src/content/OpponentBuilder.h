@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string>
-
-#include <nlohmann/json.hpp>
-
+#include "content/ResourceObject.h"
 #include "platform/scene/GameObject.h"
 
 namespace Orvane {
@@ -18,8 +15,9 @@ namespace Orvane::Content {
 // the layout gives one.
 class OpponentBuilder {
 public:
-    // From the layout's "opponent" object; none (logged with the map named) when a die template is missing.
-    static Challenger* Build(Platform::GameObject& level, const std::string& mapName, const nlohmann::json& settings);
+    // From the layout's "opponent" object; none (logged with the file named) when a die template is missing or a
+    // value is of the wrong type or out of range.
+    static Challenger* Build(Platform::GameObject& level, const ResourceObject& settings);
 };
 
 }  // namespace Orvane::Content

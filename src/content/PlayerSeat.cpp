@@ -13,6 +13,7 @@
 #include "content/SceneValues.h"
 #include "content/StartingDice.h"
 #include "dice/Character.h"
+#include "dice/CharacterView.h"
 #include "dice/Clock.h"
 #include "dice/Hand.h"
 #include "dice/Inputs.h"
@@ -27,7 +28,6 @@
 
 namespace Orvane::Content {
 
-using nlohmann::json;
 using Platform::GameObject;
 using Platform::Vector3;
 
@@ -43,10 +43,11 @@ void AddLook(GameObject& owner, std::shared_ptr<Platform::Mesh> mesh, const Vect
 
 // A hand on its own object under the dicer, its animated grip and dice parent where the held die shows, and the
 // reserve die in it turned toward the player, so that the stack grows away from the player, up the screen.
-Hand* AddHand(Character& character, const char* name, const json& settings, const Vector3& fallbackPosition,
-              std::string_view kind) {
-    GameObject* object = GameObject::Create(name, character.transform());
-    GameObject& grip = HandAnimation::Rig(*object, SceneValues::VectorOr(settings, fallbackPosition));
+// `field` names the member of the seat's values that places its grip.
+Hand* AddHand(Platform::Transform& view, const char* name, const ResourceObject& seat, const char* field,
+              const Vector3& fallbackPosition, std::string_view kind) {
+    GameObject* object = GameObject::Create(name, &view);
+    GameObject& grip = HandAnimation::Rig(*object, SceneValues::VectorOf(seat, field, fallbackPosition));
     object->AddComponent<Clock>();
     auto* hand = object->AddComponent<Hand>();
     GameObject* parent = GameObject::Create("DiceParent", grip.transform());
@@ -63,12 +64,12 @@ Hand* AddHand(Character& character, const char* name, const json& settings, cons
     return hand;
 }
 
-Dicer* AddDummy(GameObject& seat, const json& settings) {
+Dicer* AddDummy(GameObject& seat, const ResourceObject& settings) {
     GameObject* object = GameObject::Create("Dummy", seat.transform());
-    object->transform()->SetPosition(SceneValues::VectorOr(settings.value("position", json()), {2.5f, 0, -10}));
+    object->transform()->SetPosition(SceneValues::VectorOf(settings, "position", {2.5f, 0, -3}));
     auto* dummy = object->AddComponent<Dicer>();
-    dummy->hp = SceneValues::NumberOr(settings.value("hp", json()), 3, 1, 1000);
-    const Platform::Color color = SceneValues::ColorOr(settings.value("color", json()), {0.85f, 0.7f, 0.45f, 1});
+    dummy->hp = SceneValues::NumberOf(settings, "hp", 3, {1, 1000});
+    const Platform::Color color = SceneValues::ColorOf(settings, "color", {0.85f, 0.7f, 0.45f, 1});
     dummy->SetColor(color);
     AddLook(*object, Platform::MeshBuilder::Cylinder(0.35f, 1.6f), {0, 0.8f, 0}, color);
     AddLook(*object, Platform::MeshBuilder::Box({1.3f, 0.2f, 0.2f}), {0, 1.2f, 0}, color);
@@ -88,19 +89,35 @@ void AddControls(GameObject& seat) {
     lr->SetPositionCount(0);
     line->AddComponent<TrajectoryPreview>()->SetLineRenderer(lr);
 }
+
+// The character's view takes the camera's placement, and the camera rests at the view's origin: a shake of the
+// camera ends where it began.
+Platform::Transform& AddView(Character& character, const GameObject& camera) {
+    GameObject* view = GameObject::Create("View", character.transform());
+    view->transform()->SetPosition(camera.transform()->position());
+    view->transform()->SetRotation(camera.transform()->rotation());
+    view->AddComponent<CharacterView>();
+    return *view->transform();
+}
+
+void SeatCamera(Platform::Transform& view, GameObject& camera) {
+    camera.transform()->SetParent(&view, false);
+    camera.transform()->SetLocalPosition(Vector3::zero());
+    camera.transform()->SetLocalRotation(Platform::Quaternion::identity());
+}
 }  // namespace
 
-Player* PlayerSeat::Build(const json& settings) {
-    const json seat = settings.value("player", json::object());
+Player* PlayerSeat::Build(const ResourceObject& settings, GameObject& camera) {
+    const ResourceObject seat = SceneValues::ObjectOf(settings, "player");
     GameObject* root = GameObject::Create("Player");
     root->SetActive(false);
     auto* player = root->AddComponent<Player>();
 
     GameObject* object = GameObject::Create("Character", root->transform());
-    object->transform()->SetPosition(SceneValues::VectorOr(seat.value("position", json()), {0, 0, -10}));
+    object->transform()->SetPosition(SceneValues::VectorOf(seat, "position", {0, 0, -3}));
     auto* character = object->AddComponent<Character>();
-    character->hp = SceneValues::NumberOr(seat.value("hp", json()), 3, 1, 1000);
-    const Platform::Color color = SceneValues::ColorOr(seat.value("color", json()), {0.3f, 0.55f, 0.95f, 1});
+    character->hp = SceneValues::NumberOf(seat, "hp", 3, {1, 1000});
+    const Platform::Color color = SceneValues::ColorOf(seat, "color", {0.3f, 0.55f, 0.95f, 1});
     character->SetColor(color);
     AddLook(*object, Platform::MeshBuilder::Capsule(0.45f, 1.8f), {0, 0.9f, 0}, color);
     HpBarBuilder::Attach(*object, HpBarBuilder::DICER_HEIGHT, HpBarBuilder::DICER_WIDTH, nullptr, color);
@@ -110,13 +127,15 @@ Player* PlayerSeat::Build(const json& settings) {
         character->SetPrefabs(faces, monster, buff);
     }
 
-    character->SetLeftHand(AddHand(*character, "LeftHand", seat.value("leftHand", json()), {-0.55f, 15.5f, -15.7f},
-                                   StartingDice::MONSTER));
-    character->SetRightHand(AddHand(*character, "RightHand", seat.value("rightHand", json()), {0.55f, 15.5f, -15.7f},
-                                    BuffDiceBuilder::KIND));
-    character->_dummy = AddDummy(*root, seat.value("dummy", json::object()));
+    Platform::Transform& view = AddView(*character, camera);
+    character->SetLeftHand(
+        AddHand(view, "LeftHand", seat, "leftHand", {-0.6f, 7.3f, -11.58f}, StartingDice::MONSTER));
+    character->SetRightHand(
+        AddHand(view, "RightHand", seat, "rightHand", {0.6f, 7.3f, -11.58f}, BuffDiceBuilder::KIND));
+    character->_dummy = AddDummy(*root, SceneValues::ObjectOf(seat, "dummy"));
     AddControls(*root);
     root->SetActive(true);
+    SeatCamera(view, camera);
     return player;
 }
 

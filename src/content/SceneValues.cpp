@@ -1,54 +1,54 @@
 #include "content/SceneValues.h"
 
-#include "platform/base/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/TextAsset.h"
 
 namespace Orvane::Content {
 
-using nlohmann::json;
-
 namespace {
-bool IsNumbers(const json& value, size_t minimum, size_t maximum) {
-    if (!value.is_array() || value.size() < minimum || value.size() > maximum) return false;
-    for (const json& element : value)
-        if (!element.is_number()) return false;
-    return true;
-}
+constexpr const char* FILE_NAME = "resources/MainScene.json";
+constexpr const char* CONSEQUENCE = "the built-in value is used";
 }  // namespace
 
-json SceneValues::Load() {
-    const auto* asset = Platform::Resources::Load<Platform::TextAsset>("MainScene");
+ResourceObject SceneValues::Load() {
+    const auto* asset = Platform::Resources::Load<Platform::TextAsset>(PATH);
     if (asset == nullptr) {
-        Platform::Log::Warning("content", "resources/MainScene.json is missing; using built-in scene values");
-        return json::object();
+        Platform::Log::Warning("content", std::string(FILE_NAME) + " is missing; using built-in scene values");
+        return ResourceObject::Empty(FILE_NAME, CONSEQUENCE, Platform::LogLevel::Warning);
     }
-    json settings = json::parse(asset->text(), nullptr, false);
-    if (settings.is_discarded() || !settings.is_object()) {
-        Platform::Log::Error("content", "resources/MainScene.json is not a JSON object; using built-in scene values");
-        return json::object();
-    }
-    return settings;
+    if (std::optional<ResourceObject> settings =
+            ResourceObject::Parse(FILE_NAME, asset->text(), CONSEQUENCE, Platform::LogLevel::Warning))
+        return *std::move(settings);
+    return ResourceObject::Empty(FILE_NAME, CONSEQUENCE, Platform::LogLevel::Warning);
 }
 
-Platform::Vector3 SceneValues::VectorOr(const json& value, Platform::Vector3 fallback) {
-    if (!IsNumbers(value, 3, 3)) return fallback;
-    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+ResourceObject SceneValues::ObjectOf(const ResourceObject& parent, std::string_view name) {
+    if (std::optional<ResourceObject> object = parent.Object(name)) return *std::move(object);
+    return ResourceObject::Empty(parent.file(), CONSEQUENCE, Platform::LogLevel::Warning);
 }
 
-Platform::Color SceneValues::ColorOr(const json& value, Platform::Color fallback) {
-    if (!IsNumbers(value, 3, 4)) return fallback;
-    Platform::Color color{value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
-                          value.size() == 4 ? value[3].get<float>() : 1.0f};
-    for (float channel : {color.r, color.g, color.b, color.a})
-        if (channel < 0 || channel > 1) return fallback;
-    return color;
+Platform::Vector3 SceneValues::VectorOf(const ResourceObject& parent, std::string_view name,
+                                        Platform::Vector3 fallback, ResourceObject::Range range) {
+    return parent.Vector(name, range, fallback).value_or(fallback);
 }
 
-float SceneValues::NumberOr(const json& value, float fallback, float minimum, float maximum) {
-    if (!value.is_number()) return fallback;
-    const float number = value.get<float>();
-    return number >= minimum && number <= maximum ? number : fallback;
+Platform::Vector2 SceneValues::PairOf(const ResourceObject& parent, std::string_view name, Platform::Vector2 fallback,
+                                      ResourceObject::Range range) {
+    return parent.Pair(name, range, fallback).value_or(fallback);
+}
+
+Platform::Color SceneValues::ColorOf(const ResourceObject& parent, std::string_view name, Platform::Color fallback) {
+    return parent.Color(name, fallback).value_or(fallback);
+}
+
+float SceneValues::NumberOf(const ResourceObject& parent, std::string_view name, float fallback,
+                            ResourceObject::Range range) {
+    return parent.Number(name, range, fallback).value_or(fallback);
+}
+
+int SceneValues::IntegerOf(const ResourceObject& parent, std::string_view name, int fallback,
+                           ResourceObject::Range range) {
+    return parent.Integer(name, range, fallback).value_or(fallback);
 }
 
 }  // namespace Orvane::Content

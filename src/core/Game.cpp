@@ -8,13 +8,26 @@
 #include "platform/scene/Scene.h"
 #include "progression/FeaturesUnlock.h"
 #include "progression/DataManager.h"
+#include "progression/GameSaver.h"
 #include "services/NQManager.h"
 
 namespace Orvane {
 
 void Game::Start() {
+    if (menuCustomize) menuCustomize->Init();
     SetState(States::Home);
     if (_unlock) _unlock->SetEnabled(true);
+    if (menuCustomize) menuCustomize->LoadData();
+    GameSaver::OnBeforeSave.Add(this, &Game::SaveCustomization);
+}
+
+void Game::OnDestroy() {
+    NQBehaviour::OnDestroy();
+    GameSaver::OnBeforeSave.Remove(this, &Game::SaveCustomization);
+}
+
+void Game::SaveCustomization() {
+    if (menuCustomize) menuCustomize->SaveData();
 }
 
 Orvane::FeaturesUnlock* Game::FeaturesUnlock() const { return dynamic_cast<Orvane::FeaturesUnlock*>(_unlock.Get()); }
@@ -79,7 +92,8 @@ void Game::Lose() {
 
 void Game::HideAllMenus() {
     for (AMenu* menu : {static_cast<AMenu*>(menuHome.Get()), static_cast<AMenu*>(menuGame.Get()),
-                        static_cast<AMenu*>(menuLose.Get()), static_cast<AMenu*>(menuWin.Get()), menuCustomize.Get(),
+                        static_cast<AMenu*>(menuLose.Get()), static_cast<AMenu*>(menuWin.Get()),
+                        static_cast<AMenu*>(menuCustomize.Get()),
                         static_cast<AMenu*>(menuReward.Get()), menuDiceChoice.Get()}) {
         if (menu != nullptr) menu->Hide();
     }

@@ -4,6 +4,7 @@
 
 #include "core/AMenu.h"
 #include "core/Map.h"
+#include "customization/MenuCustomize.h"
 #include "core/NQBehaviour.h"
 #include "menus/MenuGame.h"
 #include "menus/MenuHome.h"
@@ -26,7 +27,7 @@ public:
     Platform::Ref<MenuGame> menuGame;
     Platform::Ref<MenuLose> menuLose;
     Platform::Ref<MenuWin> menuWin;
-    Platform::Ref<AMenu> menuCustomize;
+    Platform::Ref<MenuCustomize> menuCustomize;
     Platform::Ref<NQBehaviour> menuDiceBonusRoll;
     Platform::Ref<MenuReward> menuReward;
     // The feature unlock (a FeaturesUnlock), enabled when the game starts.
@@ -55,13 +56,16 @@ public:
     void Reset();
 
 protected:
+    // Readies the customization before the first Home and loads it after, then saves it with every save.
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void HideAllMenus();
     void EnterHome();
     void ShowPlayOrBonusReel(int level);
     void EnterWin();
+    void SaveCustomization();
 
     States _state = States::None;
     StateChangeEvent _onStateChange;

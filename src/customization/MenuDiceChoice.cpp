@@ -86,10 +86,15 @@ void MenuDiceChoice::GainProgression() {
         win->SetMenuNewDice(head->GetDice());
 }
 
-void MenuDiceChoice::InstanceDice(const std::string& key) {
+Character* MenuDiceChoice::Select(const std::string& key) {
     _selectedDice = key;
     Character* character = PlayerCharacter();
     if (character != nullptr) character->SetIsEvolved(Stored(key) == EVOLVED);
+    return character;
+}
+
+void MenuDiceChoice::InstanceDice(const std::string& key) {
+    Character* character = Select(key);
     const auto type = std::find_if(DICE_TYPES.begin(), DICE_TYPES.end(),
                                    [&](const DiceType& t) { return key == t.key; });
     if (type != DICE_TYPES.end() && character != nullptr) (character->*(type->change))();
@@ -210,7 +215,9 @@ void MenuDiceChoice::Start() {
     if (Stored("D6") == LOCKED) Store("D6", 0);
     SetSelectCircle(_diceButtons[D6_INDEX].Get());
     if (Progressive()) StartProgression();
-    InstanceDice("D6");
+    // The character takes the D6 pair at its own first start, once the customization screen it repaints is ready.
+    Select("D6");
+    Hide();
 }
 
 void MenuDiceChoice::StartProgression() {

@@ -23,6 +23,8 @@ namespace Orvane {
 //
 // Stored value of a type (DataManager's dice entry): -1 locked, 0 and above owned with that much experience, -2
 // evolved, -(faces + 2) to -3 on the way to a progressive unlock.
+class Character;
+
 class MenuDiceChoice : public AMenu {
 public:
     static constexpr int TYPE_COUNT = 6;
@@ -73,6 +75,8 @@ protected:
     void Start() override;
 
 private:
+    // The selection and the character's evolved flag, without handing over the dice.
+    Character* Select(const std::string& key);
     bool Progressive() const;
     bool IsProgressive(const DiceButton* button) const;
     // A click action that lasts until the menu is next hidden.

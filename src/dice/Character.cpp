@@ -70,6 +70,11 @@ void Character::Start() {
     ChangeDice(_prefabD6Monster.Get(), _prefabD6Buff.Get(), 6);
 }
 
+void Character::ChangeDice(Dice* monsterDice, Dice* buffDice, int nb) {
+    Dicer::ChangeDice(monsterDice, buffDice, nb);
+    if (GAME && GAME->menuCustomize) GAME->menuCustomize->UpdateFaces(monsterDice, buffDice, nb);
+}
+
 void Character::OnDestroy() {
     Dicer::OnDestroy();
     if (GAME) GAME->onStateChange().Remove(this, &Character::OnStateChange);
@@ -142,6 +147,7 @@ void Character::OnStateChange(Game::States state) {
             hp = maxHp();
             if (_dummy) _dummy->hp = _dummy->maxHp();
             if (LeftHand() != nullptr) LeftHand()->SetDiceBonus(_nextBonusMonsterDice.Get());
+            if (GAME && GAME->menuCustomize) GAME->menuCustomize->UpdateDices();
             return;
         case Game::States::Win:
         case Game::States::Lose:

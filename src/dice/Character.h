@@ -56,6 +56,8 @@ public:
     void GenerateBonusDiceOnMonsterDeath(Monster* monster);
 
 protected:
+    // The customization screen follows the new die type.
+    void ChangeDice(Dice* monsterDice, Dice* buffDice, int nb) override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

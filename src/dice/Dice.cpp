@@ -88,6 +88,8 @@ void Dice::OnDestroy() {
 
 void Dice::SetOwner(Dicer* dicer) {
     _owner = dicer;
+    // Thrown, it flies through its own side's figures rather than knocking into them.
+    if (_rb) _rb->SetPassThroughGroup(Dicer::PassThroughGroupOf(dicer));
     if (dicer != nullptr && dicer->IsEvolved()) {
         Platform::Log::Info("dice", gameObject()->name());
         Evolve();

@@ -2,12 +2,19 @@
 
 #include "combat/MonsterDice.h"
 #include "dice/Hand.h"
+#include "dice/Player.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Scheduler.h"
 
 namespace Orvane {
+
+int Dicer::PassThroughGroupOf(const Dicer* dicer) {
+    if (dicer == nullptr) return 0;
+    const Player* player = PLAYER.Get();
+    return player != nullptr && player->character.Get() == dicer ? 1 : 2;
+}
 
 void Dicer::SetLeftHand(Hand* hand) { _leftHand = hand; }
 

@@ -29,6 +29,10 @@ public:
 
     Platform::Event<> OnDeath;
 
+    // The physics pass-through group of what `dicer` owns: a side's thrown dice fly through its own figures. 0 (collide
+    // with everything) for none.
+    static int PassThroughGroupOf(const Dicer* dicer);
+
     Hand* LeftHand() const { return _leftHand.Get(); }
     Hand* RightHand() const { return _rightHand.Get(); }
     void SetLeftHand(Hand* hand);

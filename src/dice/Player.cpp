@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Cam.h"
+#include "dice/CharacterView.h"
 #include "dice/CustomGravity.h"
 #include "dice/Hand.h"
 #include "dice/Inputs.h"
@@ -10,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 
@@ -72,8 +74,12 @@ void Player::SetControl(PanGestureRecognizer& pan) {
     Inputs::OnSwipe.Add(this, &Player::SwipeRotate);
 }
 
+float Player::ScreenScale() {
+    return static_cast<float>(Platform::Screen::height()) / Platform::Screen::REFERENCE_HEIGHT;
+}
+
 Vector3 Player::ThrowForce(const PanGestureRecognizer& pan) {
-    return ThrowForce(pan.screenPosition() - pan.startScreenPosition());
+    return ThrowForce((pan.screenPosition() - pan.startScreenPosition()) / ScreenScale());
 }
 
 Vector3 Player::ThrowForce(Platform::Vector2 drag) { return {3 * drag.x, 500 + 1.25f * drag.y, 3 * drag.y}; }
@@ -83,7 +89,11 @@ void Player::SwipeAim(PanGestureRecognizer& pan) {
     TrajectoryPreview* preview = TrajectoryPreview::Instance();
     if (dice == nullptr || preview == nullptr) return;
     const auto* gravity = dice->GetComponent<CustomGravity>();
-    preview->UpdateTrajectory(ThrowForce(pan), gravity != nullptr ? gravity->Gravity() : CustomGravity::DEFAULT_GRAVITY,
+    // The line follows a unit mass: a heavier die goes as far as that share of the force takes one.
+    const auto* body = dice->GetComponent<Platform::Rigidbody>();
+    const float mass = body != nullptr && body->mass() > 0 ? body->mass() : 1;
+    preview->UpdateTrajectory(ThrowForce(pan) / mass,
+                              gravity != nullptr ? gravity->Gravity() : CustomGravity::DEFAULT_GRAVITY,
                               dice->transform()->position());
 }
 
@@ -96,7 +106,7 @@ void Player::Throw(PanGestureRecognizer& pan) {
 
 void Player::SwipeRotate(PanGestureRecognizer& pan) {
     if (!isControlled || !character) return;
-    const float scale = static_cast<float>(Platform::Screen::height()) / Platform::Screen::REFERENCE_HEIGHT;
+    const float scale = ScreenScale();
     const Platform::Vector2 move = pan.deltaPosition();
     Platform::Transform* turned = character->transform();
     Vector3 angles = turned->localEulerAngles();
@@ -105,6 +115,8 @@ void Player::SwipeRotate(PanGestureRecognizer& pan) {
     angles.x = angles.x > 180 ? std::max(angles.x, MIN_PITCH) : std::min(angles.x, MAX_PITCH);
     angles.y += move.x / scale * ROTATE_SPEED;
     turned->SetLocalEulerAngles(angles);
+    // At once, not at the end of the frame: a die thrown in this frame leaves the hand from its place on the screen.
+    if (auto* view = character->gameObject()->GetComponentInChildren<CharacterView>()) view->KeepPlace();
 }
 
 }  // namespace Orvane

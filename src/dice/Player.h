@@ -26,10 +26,13 @@ public:
     // The first Character below the player, found on creation (before the hands and dice test it).
     Platform::Ref<Character> character;
 
+    // Screen pixels per pixel of the 1248 x 2688 reference canvas.
+    static float ScreenScale();
     // The throw force of a touch: the components a die's aimed throw applies along the camera's right, world up and
-    // the camera's forward, from the drag in pixels.
+    // the camera's forward, from the drag measured in reference pixels, so that a gesture throws the same in a
+    // window of any size.
     static Platform::Vector3 ThrowForce(const Platform::PanGestureRecognizer& pan);
-    // The same from the drag itself (current minus start position, in pixels).
+    // The same from the drag itself (current minus start position, in reference pixels).
     static Platform::Vector3 ThrowForce(Platform::Vector2 drag);
 
     void SetControl(Platform::PanGestureRecognizer& pan);

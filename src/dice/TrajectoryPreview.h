@@ -17,7 +17,8 @@ public:
     void SetLineRenderer(Platform::LineRenderer* lr) { _lr = lr; }
 
     // `force` has the components a die's aimed throw applies along the camera's right, world up and the camera's
-    // forward; the line starts at `startPoint` and bends down with `gravity`.
+    // forward, per unit of the die's mass; the line starts at `startPoint` and bends down with the world's gravity
+    // and the die's own extra pull `gravity`, as the die's first 0.95 s of flight do.
     void UpdateTrajectory(const Platform::Vector3& force, float gravity, const Platform::Vector3& startPoint);
     void HideLine();
 

@@ -31,7 +31,7 @@ void to_json(Json& json, const GameData& data) {
 template <class Json>
 void from_json(const Json& json, GameData& data) {
     JsonFields::RequireObject(json, "the saved game");
-    JsonFields::Read(json, "seenTuto", data.seenTuto);
+    JsonFields::Read(json, "seenTuto", data.seenTuto, 0, 1);
     JsonFields::Read(json, "monsterPanelData", data.monsterPanelData);
     JsonFields::Read(json, "buffPanelData", data.buffPanelData);
 }

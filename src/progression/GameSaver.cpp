@@ -1,10 +1,13 @@
 #include "progression/GameSaver.h"
 
 #include <exception>
+#include <optional>
 #include <nlohmann/json.hpp>
 
-#include "platform/base/Log.h"
+#include "platform/base/PlayerNotice.h"
+#include "platform/prefs/Preferences.h"
 #include "progression/ADataManager.h"
+#include "progression/DamagedEntries.h"
 
 namespace Orvane {
 
@@ -28,13 +31,11 @@ std::string UnreadableReason(const std::string& text) {
 void GameSaver::SaveAllData() {
     OnBeforeSave.Raise();
     ADataManager::SetObject<GameData, Json>(fileKey, data);
+    // In the main database file at once: damage to the write-ahead log must not take the customization with it.
+    ADataManager::ForceSave();
 }
 
-std::string GameSaver::DamagedKey(int copy) {
-    std::string key = std::string(fileKey) + "_damaged";
-    if (copy > 1) key += "_" + std::to_string(copy);
-    return key;
-}
+std::string GameSaver::DamagedKey(int copy) { return DamagedEntries::CopyKey(fileKey, copy); }
 
 void GameSaver::OnApplicationPause(bool) { SaveAllData(); }
 
@@ -50,26 +51,34 @@ void GameSaver::OnApplicationQuit() {
 }
 
 void GameSaver::LoadData() {
-    KeepDamagedDocument();
-    data = ADataManager::GetObject<GameData, Json>(fileKey, "{}");
+    data = KeepDamagedDocument() ? GameData{} : ADataManager::GetObject<GameData, Json>(fileKey, "{}");
 }
 
-void GameSaver::KeepDamagedDocument() {
-    if (!ADataManager::HasKey(fileKey)) return;
-    const std::string text = ADataManager::GetString(fileKey);
-    const std::string reason = UnreadableReason(text);
-    if (reason.empty()) return;
+bool GameSaver::KeepDamagedDocument() {
+    const std::optional<Platform::Preferences::StoredRow> row =
+        Platform::Preferences::Shared().ReadRow(ADataManager::GetKey(fileKey));
+    if (!row) return false;
+    // Only a text can hold the document; any other kind is kept aside as it is, never as an empty text.
+    const std::string reason = row->kind == "string" && row->type == "text"
+                                   ? UnreadableReason(row->bytes)
+                                   : "it is stored as " + DamagedEntries::Describe(fileKey) + ", not as a text";
+    if (reason.empty()) return false;
+    const int before = CopyCount();
+    const std::string backup = DamagedEntries::Keep(fileKey);
+    // The same damaged document read again (a second saver before any save) was reported already.
+    if (!backup.empty() && CopyCount() == before) return true;
+    Platform::PlayerNotice::Post(
+        "save", "The saved customization '" + ADataManager::GetKey(fileKey) + "' cannot be read (" + reason + ")" +
+                    (backup.empty() ? std::string("; no copy of it could be kept")
+                                    : "; a copy of it is kept as '" + ADataManager::GetKey(backup) + "'") +
+                    " and the customization starts from its defaults.");
+    return true;
+}
 
-    int copy = 1;
-    for (; ADataManager::HasKey(DamagedKey(copy)); ++copy) {
-        if (ADataManager::GetString(DamagedKey(copy)) == text) return;
-    }
-    const std::string backup = DamagedKey(copy);
-    ADataManager::SetString(backup, text);
-    ADataManager::ForceSave();
-    Platform::Log::Error("save", "the saved customization '" + ADataManager::GetKey(fileKey) + "' cannot be read (" +
-                                     reason + "); a copy of it is kept as '" + ADataManager::GetKey(backup) +
-                                     "' and the customization starts from its defaults");
+int GameSaver::CopyCount() {
+    int count = 0;
+    while (ADataManager::HasKey(DamagedKey(count + 1))) ++count;
+    return count;
 }
 
 }  // namespace Orvane

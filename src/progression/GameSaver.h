@@ -22,7 +22,7 @@ public:
     static void SaveAllData();
 
     // Where a stored document that cannot be read is kept aside: fileKey + "_damaged", then "_damaged_2" and so on,
-    // so an earlier copy is never replaced.
+    // so an earlier copy is never replaced (DamagedEntries).
     static std::string DamagedKey(int copy);
 
     void OnApplicationPause(bool paused) override;
@@ -33,9 +33,11 @@ protected:
 
 private:
     static void LoadData();
-    // Copies a stored document that cannot be read to the first free damaged key, unless a copy of the very same
-    // text is already kept.
-    static void KeepDamagedDocument();
+    // Copies a stored document that cannot be read (whatever its kind) to the first free damaged key, unless the
+    // very same copy is already kept, and tells the player. True when the stored document cannot be read.
+    static bool KeepDamagedDocument();
+    // How many damaged copies are kept.
+    static int CopyCount();
 };
 
 }  // namespace Orvane

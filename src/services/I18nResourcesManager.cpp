@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/TextAsset.h"
+#include "services/I18nManager.h"
 
 namespace Orvane::GameShell {
 
@@ -26,6 +27,9 @@ void I18nResourcesManager::Load() {
         }
         i18ns[asset->name()] = std::move(strings);
     }
+    if (GetStrings(I18nManager::DEFAULT_LANGUAGE) == nullptr)
+        Platform::Log::Error("i18n", std::string("resources/") + FOLDER + "/" + I18nManager::DEFAULT_LANGUAGE +
+                                         ".json is missing or unreadable: every text shows its key instead");
 }
 
 bool I18nResourcesManager::Parse(const Platform::TextAsset& asset, Strings& strings) {

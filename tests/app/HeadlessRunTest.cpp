@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@ namespace Orvane::App {
 namespace {
 
 using Testing::GameRun;
+using Testing::GameStderr;
 using Testing::RunGame;
 
 std::vector<nlohmann::json> JsonLines(const std::string& output) {
@@ -133,6 +136,21 @@ TEST(HeadlessRunTest, AutoplayGamesEndAndAWinContinuesAtTheNextLevelAndMapInANew
     const nlohmann::json game = JsonLines(next.output).front();
     EXPECT_EQ(game["level"], 1 + wins);
     EXPECT_EQ(game["map"], "Map" + std::to_string(wins));
+}
+
+// A run whose progress never reached the disk used to end with 0, as if it had.
+TEST(HeadlessRunTest, AutoplayWhoseProgressCannotBeSavedSaysWhyAndExitsNonZero) {
+    Testing::TemporaryDirectory data;
+    std::filesystem::create_directory(data.path() / "prefs.sqlite3-wal");
+    const GameRun run = RunGame("--headless --autoplay --games 1 --seed 2 --data-dir " + data.path().string(), "",
+                                GameStderr::Capture);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("Progress is not being saved"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("orvane: progress could not be saved: cannot use the preferences database"),
+              std::string::npos)
+        << run.output;
+    const auto gameLines = std::count(run.output.begin(), run.output.end(), '{');
+    EXPECT_GE(gameLines, 2) << "the games are still played and reported";
 }
 
 TEST(HeadlessRunTest, TheSameSeedPlaysTheSameGames) {

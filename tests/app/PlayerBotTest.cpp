@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/PlayerBot.h"
 #include "content/MainScene.h"
+#include "combat/AMonster.h"
+#include "core/Cam.h"
+#include "dice/Challenger.h"
 #include "dice/Character.h"
 #include "dice/Dice.h"
 #include "dice/Hand.h"
 #include "dice/Inputs.h"
 #include "dice/TrajectoryPreview.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "support/GameSceneFixture.h"
 
@@ -18,6 +24,8 @@ namespace Orvane::Testing {
 namespace {
 
 using App::PlayerBot;
+using Platform::Vector2;
+using Platform::Vector3;
 
 // The main scene being played by the bot; its only way in is the scene's pointer queue.
 class PlayerBotTest : public GameSceneFixture {
@@ -68,13 +76,56 @@ private:
     Platform::ListenerId _releaseListener = 0;
 };
 
-TEST_F(PlayerBotTest, EveryThrowIsTheReleaseOfAnAimingTouchOnTheScreen) {
-    const Record record = Play(6);
-    ASSERT_GE(record.throws.size(), 2u) << "both hands start with a die";
-    for (int64_t frame : record.throws)
-        EXPECT_NE(std::find(record.releases.begin(), record.releases.end(), frame), record.releases.end())
-            << "a throw in frame " << frame << " without a touch ending in it";
-    EXPECT_GE(bot->throwsAttempted(), static_cast<int>(record.throws.size()));
+TEST_F(PlayerBotTest, EveryThrowOfEitherProfileIsTheReleaseOfAnAimingTouchOnTheScreen) {
+    for (const PlayerBot::Profile profile : {PlayerBot::Profile::Expert, PlayerBot::Profile::Novice}) {
+        SCOPED_TRACE(profile == PlayerBot::Profile::Expert ? "expert" : "novice");
+        Replay();
+        bot->SetProfile(profile);
+        const int attempted = bot->throwsAttempted();
+        const Record record = Play(6);
+        ASSERT_GE(record.throws.size(), 2u) << "both hands start with a die";
+        for (int64_t frame : record.throws)
+            EXPECT_NE(std::find(record.releases.begin(), record.releases.end(), frame), record.releases.end())
+                << "a throw in frame " << frame << " without a touch ending in it";
+        EXPECT_GE(bot->throwsAttempted() - attempted, static_cast<int>(record.throws.size()));
+    }
+}
+
+// The novice drags straight at the opponent or an enemy monster, about as far as it looks on the screen: every
+// aiming drag points at one of them within the person's error (or is cut short at the screen's edge).
+TEST_F(PlayerBotTest, TheNoviceDragsStraightAtATargetWithAPersonsError) {
+    bot->SetProfile(PlayerBot::Profile::Novice);
+    const Platform::Camera* camera = NQBehaviour::CAM->nqCamera.Get();
+    int aims = 0;
+    const auto listener = Inputs::OnRelease.Add([&](Platform::PanGestureRecognizer& pan) {
+        // Aiming drags start on a hand's die; the others turn the character.
+        bool fromDie = false;
+        for (const Hand* hand : {character->LeftHand(), character->RightHand()}) {
+            const Vector3 die = camera->WorldToScreenPoint(hand->ReserveDice()->transform()->position());
+            fromDie |= (Vector2(die.x, die.y) - pan.startScreenPosition()).magnitude() < 40;
+        }
+        if (!fromDie) return;
+        const Vector2 drag = pan.screenPosition() - pan.startScreenPosition();
+        std::vector<Vector3> targets;
+        if (const auto* opponent = Platform::Scene::Active()->FindObjectOfType<Challenger>())
+            targets.push_back(opponent->transform()->position());
+        for (const AMonster* monster : Platform::Scene::Active()->FindObjectsOfType<AMonster>())
+            if (monster->Owner() != character) targets.push_back(monster->transform()->position());
+        bool fits = false;
+        for (const Vector3& target : targets) {
+            const Vector3 at = camera->WorldToScreenPoint(target);
+            const Vector2 toTarget = Vector2(at.x, at.y) - pan.startScreenPosition();
+            const float cosine = (drag.x * toTarget.x + drag.y * toTarget.y) / (drag.magnitude() * toTarget.magnitude());
+            const float ratio = drag.magnitude() / toTarget.magnitude();
+            // A target may walk a little while the finger moves; a drag cut at the edge is shorter.
+            fits |= cosine > std::cos(12 * Platform::Mathf::Deg2Rad) && ratio < 1.25f;
+        }
+        ++aims;
+        EXPECT_TRUE(fits) << "a drag of " << drag.x << ", " << drag.y << " at no target";
+    });
+    StepSeconds(20);
+    Inputs::OnRelease.Remove(listener);
+    EXPECT_GT(aims, 5);
 }
 
 TEST_F(PlayerBotTest, WithThePlayerNotTakingTouchesTheBotThrowsNothing) {
@@ -98,7 +149,8 @@ TEST_F(PlayerBotTest, AFingerDownWhenTheGameEndsIsLiftedAndTheNextGameIsPlayed) 
     EXPECT_FALSE(pan->IsActive()) << "the pan still follows the finger";
 
     Replay();
-    const Record record = Play(3);
+    // Long enough for a throw whatever turns the bot's first gestures happen to be.
+    const Record record = Play(6);
     EXPECT_FALSE(record.throws.empty()) << "the next game's touches reach the player";
 }
 

@@ -23,7 +23,7 @@
 #include "platform/render/gl/GlBackend.h"
 #include "platform/scene/Scene.h"
 #include "RenderPicture.h"
-#include "support/GameSceneFixture.h"
+#include "support/RenderedGameFixture.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -35,21 +35,15 @@ using Platform::Vector3;
 
 // A game being played, drawn with OpenGL on an offscreen image (SDL's offscreen driver when there is no display):
 // both hands hold their dice, each side has monsters on the floor and the player is aiming the monster die.
-class RenderGameInProgressTest : public GameSceneFixture {
+class RenderGameInProgressTest : public RenderedGameFixture {
 protected:
     static constexpr int WIDTH = 312, HEIGHT = 672;  // a quarter of the reference layout
 
+    RenderGameInProgressTest() : RenderedGameFixture(WIDTH, HEIGHT) {}
+
     void SetUp() override {
-        GameSceneFixture::SetUp();
-        std::string error;
-        Platform::Window::Settings settings;
-        settings.hidden = true;
-        window = Platform::Window::Open(settings, error);
-        if (window != nullptr) backend = Platform::GlBackend::Create(error);
-        if (backend == nullptr) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << error;
-        ASSERT_TRUE(backend->UseOffscreenScreen(WIDTH, HEIGHT));
-        Platform::Screen::SetSize(WIDTH, HEIGHT);
-        scene->System<Platform::RenderSystem>().SetBackend(backend.get());
+        RenderedGameFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(Content::MainScene::Build());
         StepFrames(1);
         NQBehaviour::GAME->SetState(Game::States::Playing);
@@ -59,11 +53,8 @@ protected:
         ASSERT_NE(opponent, nullptr);
     }
     void TearDown() override {
-        GameSceneFixture::TearDown();
+        RenderedGameFixture::TearDown();
         TrajectoryPreview::ResetInstance();
-        backend.reset();
-        window.reset();
-        Platform::Screen::SetSize(Platform::Screen::REFERENCE_WIDTH, Platform::Screen::REFERENCE_HEIGHT);
     }
 
     static Vector3 OnScreen(const Vector3& world) { return NQBehaviour::CAM->nqCamera->WorldToScreenPoint(world); }
@@ -89,8 +80,6 @@ protected:
         return {point.x / WIDTH, 1 - point.y / HEIGHT};
     }
 
-    std::unique_ptr<Platform::Window> window;
-    std::unique_ptr<Platform::GlBackend> backend;
     Character* character = nullptr;
     Challenger* opponent = nullptr;
 };
@@ -120,26 +109,26 @@ TEST_F(RenderGameInProgressTest, TheFrameShowsTheArenaTheHeldDiceTheClocksTheAim
                                           static_cast<int>(std::lround(255 * clear.b))};
     const auto floor = [](const RenderPicture::Pixel& p) { return p.IsFloor(); };
 
-    EXPECT_GT(picture.Share(0.1f, 0.9f, 0.2f, 0.5f, floor), 0.5f) << "the arena's floor fills the upper half";
+    EXPECT_GT(picture.Share(0.1f, 0.9f, 0.45f, 0.7f, floor), 0.5f) << "the arena's floor fills the middle of the screen";
     for (const Hand* hand : hands) {
         SCOPED_TRACE(hand->gameObject()->name());
         const Vector2 at = InFrame(hand->DiceHeld()->transform()->position());
         EXPECT_GT(at.y, 0.75f) << "held in the bottom band";
+        // Below the arena nothing but the die differs from the background; its face may show a green icon.
         EXPECT_GT(picture.Share(at.x - 0.04f, at.x + 0.04f, at.y - 0.02f, at.y + 0.02f,
-                                [&](const RenderPicture::Pixel& p) {
-                                    return !p.IsFloor() && p.DistanceTo(background) > 40;
-                                }),
+                                [&](const RenderPicture::Pixel& p) { return p.DistanceTo(background) > 40; }),
                   0.5f)
             << "the die shows where it is held";
     }
 
     const nlohmann::json overlay = MainSceneSettings().value("overlay", nlohmann::json::object());
     ASSERT_TRUE(overlay.contains("clockTrackColor"));
-    const RenderPicture::Pixel track = ClockTrackOver(overlay, background);
     for (const char* clock : {"monsterClock", "buffClock"}) {
         SCOPED_TRACE(clock);
         ASSERT_TRUE(overlay.contains(clock));
         const float x = overlay[clock][0].get<float>(), y = 1 - overlay[clock][1].get<float>();
+        // The clocks lie over the near floor, seen beside them toward the middle.
+        const RenderPicture::Pixel track = ClockTrackOver(overlay, picture.At(x < 0.5f ? x + 0.1f : x - 0.1f, y));
         EXPECT_GT(picture.Share(x - 0.02f, x + 0.02f, y - 0.01f, y + 0.01f,
                                 [&](const RenderPicture::Pixel& p) { return p.DistanceTo(track) <= 12; }),
                   0.9f)

@@ -51,21 +51,22 @@ TEST(ScreenshotTest, AGameShowsTheArenaTheDiceInHandAndTheOverlay) {
     // Nothing is drawn in the top left corner but the clear colour.
     const Picture::Pixel background = picture.At(0, 0);
 
-    EXPECT_GT(picture.Share(0.1f, 0.9f, 0.2f, 0.5f, [](const Picture::Pixel& p) { return p.IsFloor(); }), 0.6f)
-        << "the arena's floor fills the upper half";
+    EXPECT_GT(picture.Share(0.1f, 0.9f, 0.45f, 0.7f, [](const Picture::Pixel& p) { return p.IsFloor(); }), 0.6f)
+        << "the arena's floor fills the middle of the screen";
     const auto white = [](const Picture::Pixel& p) { return p.r > 230 && p.g > 230 && p.b > 230; };
     EXPECT_GT(picture.Share(0.4f, 0.6f, 0, 0.08f, white), 0.02f) << "the level label";
     for (const float x : {0.15f, 0.6f}) {
         SCOPED_TRACE(x);
-        EXPECT_GT(picture.Share(x, x + 0.25f, 0.78f, 0.97f,
+        EXPECT_GT(picture.Share(x, x + 0.25f, 0.7f, 0.9f,
                                 [&](const Picture::Pixel& p) { return !p.IsFloor() && p.DistanceTo(background) > 40; }),
                   0.05f)
             << "a die in hand in the bottom band";
     }
-    const Picture::Pixel expected = Testing::ClockTrackOver(overlay, background);
     for (const char* clock : {"monsterClock", "buffClock"}) {
         SCOPED_TRACE(clock);
         const float x = overlay[clock][0].get<float>(), y = 1 - overlay[clock][1].get<float>();
+        // The clocks lie over the near floor, seen beside them toward the middle.
+        const Picture::Pixel expected = Testing::ClockTrackOver(overlay, picture.At(x < 0.5f ? x + 0.1f : x - 0.1f, y));
         EXPECT_LE(picture.At(x, y).DistanceTo(expected), 12) << "the hand's clock, idle until the first throw";
     }
 }

@@ -97,7 +97,7 @@ TEST_F(ThrowAimTest, ThePredictedFlightIsTheOneTheDieFlies) {
 
 TEST_F(ThrowAimTest, TheDragComesDownOnTheTargetOrAsNearAsTheLimitsAllow) {
     const ThrowFlight flight = Flight();
-    const Vector2 limits(500, 800);
+    const Vector2 limits(800, 2400);
     struct Case {
         Vector3 target;
         bool reachable;

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "combat/CombatFixture.h"
 #include "combat/Rarity.h"
@@ -68,33 +69,62 @@ TEST_F(MonsterContentTest, RosterCoversEveryDifficultyAndEvolvesIntoStrongerMons
     EXPECT_GT(evolving * 2, roster.size());
 }
 
-TEST_F(MonsterContentTest, MalformedRostersAreRefusedWithAMessage) {
-    const std::string good =
-        R"("hp": 3, "range": 2, "attackSpeed": 1, "damages": 1, "speed": 2, "radius": 0.4, "color": [1, 0, 0, 1])";
-    const std::string rosters[] = {
-        "not json",
-        R"({"monsters": {}})",
-        R"({"monsters": [{"key": 0, "evolveKey": -1, "monsterId": 1, "difficulty": 0, )" + good + "}]}",
-        R"({"monsters": [{"name": "A", "key": 0, "evolveKey": 5, "monsterId": 1, "difficulty": 0, )" + good + "}]}",
-        R"({"monsters": [{"name": "A", "key": 0, "evolveKey": -1, "monsterId": 1, "difficulty": 6, )" + good + "}]}",
-        R"({"monsters": [{"name": "A", "key": 0, "evolveKey": 0, "monsterId": 1, "difficulty": 0, )" + good + "}]}",
-        R"({"monsters": [{"name": "A", "key": 0, "evolveKey": -1, "monsterId": 1, "difficulty": 0, )" + good +
-            R"(}, {"name": "B", "key": 0, "evolveKey": -1, "monsterId": 2, "difficulty": 0, )" + good + "}]}",
-        R"({"monsters": [{"name": "A", "key": 0, "evolveKey": -1, "monsterId": 1, "difficulty": 0, )" + good +
-            R"(, "look": {"legs": "two"}}]})",
-        R"({"monsters": [{"name": "A", "key": 0, "evolveKey": -1, "monsterId": 1, "difficulty": 0, )" + good +
-            R"(, "icon": "moon"}]})",
-        R"({"monsters": [{"name": "A", "key": 0, "evolveKey": -1, "monsterId": 1, "difficulty": 0, "hp": 0, )"
-        R"("range": 2, "attackSpeed": 1, "damages": 1, "speed": 2, "radius": 0.4, "color": [1, 0, 0, 1]}]})",
+TEST_F(MonsterContentTest, MalformedRostersAreRefusedNamingTheFileTheFieldAndWhatItAllows) {
+    // One monster made of these fields; a case replaces or adds one of them.
+    const std::vector<std::pair<std::string, std::string>> fields = {
+        {"name", R"("A")"}, {"key", "0"},   {"evolveKey", "-1"},   {"monsterId", "1"}, {"difficulty", "0"},
+        {"hp", "3"},        {"range", "2"}, {"attackSpeed", "1"},  {"damages", "1"},   {"speed", "2"},
+        {"radius", "0.4"},  {"color", "[1, 0, 0, 1]"},
     };
-    for (const std::string& roster : rosters) {
+    const auto monster = [&](const std::string& field, const std::string& value) {
+        std::string text = "{";
+        bool replaced = false;
+        for (const auto& [name, original] : fields) {
+            replaced = replaced || name == field;
+            if (name == field && value.empty()) continue;
+            text += (text.size() > 1 ? ", \"" : "\"") + name + "\": " + (name == field ? value : original);
+        }
+        if (!replaced && !field.empty()) text += ", \"" + field + "\": " + value;
+        return text + "}";
+    };
+    const auto roster = [&](const std::string& field, const std::string& value) {
+        return R"({"monsters": [)" + monster(field, value) + "]}";
+    };
+    const struct {
+        std::string roster;
+        std::string complaint;
+    } cases[] = {
+        {"not json", "the file is not valid JSON"},
+        {"[]", "the file is not a JSON object"},
+        {R"({"monsters": {}})", R"("monsters" must be an array of objects)"},
+        {roster("name", ""), R"("monsters[0].name" is missing)"},
+        {roster("name", "5"), R"("monsters[0].name" must be a text, not 5)"},
+        {roster("evolveKey", "5"), "evolves into the unknown key 5"},
+        {roster("evolveKey", "0"), "evolves into the unknown key 0"},
+        {roster("difficulty", "6"), R"("monsters[0].difficulty" must be a whole number from 0 to 5, not 6)"},
+        {R"({"monsters": [)" + monster("", "") + ", " + monster("name", R"("B")") + "]}", "the key 0 is used twice"},
+        {roster("look", R"({"legs": "two"})"), R"("monsters[0].look.legs" must be a whole number from 0 to 4)"},
+        {roster("look", R"({"legs": 3})"), R"("monsters[0].look.legs" must be 0, 2 or 4)"},
+        {roster("look", "[]"), R"("monsters[0].look" must be an object)"},
+        {roster("icon", R"("moon")"), R"(not "moon")"},
+        {roster("hp", "0"), R"("monsters[0].hp" must be a number from 0.01)"},
+        // A float too large for an int must be refused before it is converted, and for what it is.
+        {roster("key", "1e20"), R"("monsters[0].key" must be a whole number from 0 to 100000, not 1e+20)"},
+        {roster("key", "1.5"), R"("monsters[0].key" must be a whole number)"},
+        {roster("damages", "1e10"), R"("monsters[0].damages" must be a whole number from 0 to 1e+06, not 1e+10)"},
+        // A huge agent makes the crowd's every neighbour query cover the world: the first game never ends.
+        {roster("radius", "1e6"), R"("monsters[0].radius" must be a number from 0.05 to 2, not 1e+06)"},
+        {roster("speed", "1e400"), "the file is not valid JSON (or holds a number beyond any range)"},
+        {roster("color", "[1, 0, 0, 2]"), R"("monsters[0].color" must be an array of 3 or 4 numbers from 0 to 1)"},
+    };
+    for (const auto& c : cases) {
         log.Clear();
-        EXPECT_FALSE(MonsterRoster::Parse(roster).has_value()) << roster;
-        EXPECT_TRUE(log.Contains("monster roster")) << roster;
+        EXPECT_FALSE(MonsterRoster::Parse(c.roster).has_value()) << c.roster;
+        EXPECT_TRUE(log.Contains("resources/Monsters/Roster.json: ")) << c.roster;
+        EXPECT_TRUE(log.Contains(c.complaint)) << c.roster;
     }
-    EXPECT_TRUE(MonsterRoster::Parse(R"({"monsters": [{"name": "A", "key": 0, "evolveKey": -1, "monsterId": 1, )"
-                                     R"("difficulty": 0, )" + good + "}]}")
-                    .has_value());
+    EXPECT_TRUE(MonsterRoster::Parse(roster("", "")).has_value()) << roster("", "");
+    EXPECT_TRUE(MonsterRoster::Parse(roster("key", "3.0")).has_value()) << "a whole number written as a float";
 }
 
 TEST_F(MonsterContentTest, EveryTemplateIsAFullyWiredFighter) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "combat/DiceOnKillBonus.h"
@@ -13,6 +14,7 @@
 #include "dice/Face.h"
 #include "dice/Hand.h"
 #include "platform/render/Camera.h"
+#include "platform/resources/TextAsset.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -82,7 +84,12 @@ TEST_F(MainSceneTest, ThePlayersCharacterHoldsAMonsterDieLeftAndABuffDieRight) {
         ASSERT_NE(held, nullptr);
         EXPECT_TRUE(held->gameObject()->activeInHierarchy());
         EXPECT_EQ(held->Owner(), character);
-        EXPECT_EQ(held->Data(), Platform::Resources::Load<DiceDataAsset>(c.faces));
+        // The customization screen paints the starting faces of the die's face set.
+        const auto* faceSet = Platform::Resources::Load<DiceDataAsset>(c.faces);
+        ASSERT_NE(faceSet, nullptr);
+        ASSERT_EQ(held->Faces().size(), faceSet->GetArraySprites().size());
+        for (size_t k = 0; k < held->Faces().size(); ++k)
+            EXPECT_EQ(held->Faces()[k]->GetSprite(), faceSet->GetArraySprites()[k]) << "face " << k;
         ASSERT_NE(c.hand->ReserveDice(), nullptr);
         EXPECT_FALSE(c.hand->ReserveDice()->gameObject()->activeSelf()) << "the reserve die stays hidden";
     }
@@ -110,7 +117,7 @@ TEST_F(MainSceneTest, TheHeldDiceShowInTheBottomBandAndTheSideStandsInTheArena) 
 
     for (const Platform::Transform* side : {character->transform(), character->_dummy->transform()}) {
         const Platform::Vector3 point = OnScreen(side->position());
-        EXPECT_GT(point.y, 0.22f * height) << side->gameObject()->name() << " stands above the hands";
+        EXPECT_GT(point.y, 0.12f * height) << side->gameObject()->name() << " stands in view, between the hands";
         EXPECT_GT(point.x, 0);
         EXPECT_LT(point.x, width);
     }
@@ -180,6 +187,48 @@ TEST_F(MainSceneTest, AnEnemyMonsterKilledWhileTheStackIsShortSendsARewardDieFly
     StepFrames(2);
     EXPECT_EQ(Platform::Scene::Active()->FindObjectsOfType<DiceOnKillBonus>().size(), 1u);
     EXPECT_TRUE(character->LeftHand()->IsBonusDiceTraveling());
+}
+
+// Values of the wrong type used to escape as an uncaught exception and abort the game; each is now named with what
+// it must be, and the built-in value takes its place.
+TEST(MainSceneValuesTest, ValuesOfTheWrongTypeFallBackToTheBuiltInOnesWithTheFieldNamed) {
+    Testing::TemporaryDirectory data;
+    Platform::Preferences::Shared().Open(data.path());
+    const struct {
+        const char* settings;
+        const char* complaint;
+    } cases[] = {
+        {R"({"camera": 5})", R"("camera" must be an object, not 5)"},
+        {R"({"camera": {"fieldOfView": 500, "position": [0, "up", 0]}})",
+         R"("camera.fieldOfView" must be a number from 1 to 179, not 500)"},
+        {R"({"levels": "x"})", R"("levels" must be an object, not "x")"},
+        {R"({"levels": {"ignoreFirstMapRandom": 1e20}})",
+         R"("levels.ignoreFirstMapRandom" must be a whole number from 0 to 11)"},
+        {R"({"player": []})", R"("player" must be an object, not a JSON array)"},
+        {R"({"player": {"dummy": 3, "leftHand": {}}})", R"("player.dummy" must be an object, not 3)"},
+        {R"({"overlay": null, "sun": {"intensity": "bright"}})",
+         R"("sun.intensity" must be a number from 0 to 100, not "bright")"},
+        {R"({"menus": {"home": 5, "palette": {"dim": "red"}}})", R"("menus.home" must be an object, not 5)"},
+        {R"({"menus": {"result": {"title": {"fontSize": 1e300}}}})",
+         R"("menus.result.title.fontSize" must be a whole number from 8 to 400)"},
+        {"[1]", "the file is not a JSON object; the built-in value is used"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        Platform::LogCapture log;
+        {
+            Platform::Scene scene;
+            Platform::Resources::Clear();
+            Platform::Resources::AddAsset("MainScene", std::make_unique<Platform::TextAsset>("MainScene", c.settings));
+            EXPECT_TRUE(MainScene::Build());
+            scene.Step(1.0f / 60);
+            EXPECT_EQ(NQBehaviour::GAME->state(), Game::States::Home);
+        }
+        EXPECT_TRUE(log.Contains(std::string("resources/MainScene.json: ") + c.complaint));
+        EXPECT_TRUE(log.Contains("the built-in value is used"));
+    }
+    Platform::Resources::Clear();
+    Platform::Preferences::Shared().Close();
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "arena/Conveyor.h"
 #include "arena/MoleSpawner.h"
@@ -21,6 +24,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
+#include "support/TemporaryDirectory.h"
 
 namespace Orvane::Content {
 namespace {
@@ -68,56 +72,105 @@ TEST(MapBuilderTest, RimKeepsDiceRollingAtFullSpeedOnTheFloor) {
     }
 }
 
-TEST(MapBuilderTest, MalformedLayoutsAreRefusedWithTheMapNamed) {
-    const char* layouts[] = {
-        "not json",
-        "[1, 2]",
-        R"({"obstacles": []})",
-        R"({"floor": {"width": -1, "length": 5}})",
-        R"({"floor": {"width": 5, "length": 5}, "obstacles": [{"position": [0, 0], "size": [1, 1, 1]}]})",
-        R"({"floor": {"width": 5, "length": 5}, "obstacles": [{"position": [0, 0, 0], "size": [1, 0, 1]}]})",
-        R"({"floor": {"width": 5, "length": 5}, "obstacles": {"a": 1}})",
-        R"({"floor": {"width": 5, "length": 5}, "opponent": 5})",
-        R"({"floor": {"width": 5, "length": 5}, "opponent": {}})",
-        R"({"floor": {"width": 5, "length": 5}, "rim": 1})",
-        R"({"floor": {"width": 5, "length": 5}, "rim": {"height": 0}})",
-        R"({"floor": {"width": 5, "length": 5}, "rim": {"thickness": "thin"}})",
-        R"({"floor": {"width": 5, "length": 5}, "rim": {"barrier": -2}})",
-        R"({"floor": {"width": 5, "length": 5}, "elements": {"kind": "rewardZone"}})",
-        R"({"floor": {"width": 5, "length": 5}, "elements": [{"position": [0, 0, 0]}]})",
-        R"({"floor": {"width": 5, "length": 5}, "elements": [{"kind": "lavaZone", "position": [0, 0, 0]}]})",
-        R"({"floor": {"width": 5, "length": 5}, "elements": [{"kind": "rewardZone", "position": [3, 0, 0]}]})",
-        R"({"floor": {"width": 5, "length": 5}, "elements": [{"kind": "evolveZone", "position": [0, 0]}]})",
-        R"({"floor": {"width": 5, "length": 5}, "elements": [{"kind": "conveyor", "position": [0, 0, 0]}]})",
-        R"({"floor": {"width": 5, "length": 5},
-            "elements": [{"kind": "conveyor", "position": [0, 0, 0], "size": [1, 9]}]})",
-        R"({"floor": {"width": 5, "length": 5},
-            "elements": [{"kind": "conveyor", "position": [0, 0, 0], "size": [1, 2], "speed": 0}]})",
-        R"({"floor": {"width": 5, "length": 5},
-            "elements": [{"kind": "conveyor", "position": [0, 0, 0], "size": [1, 2], "speed": 5}]})",
-        R"({"floor": {"width": 5, "length": 5}, "elements": [{"kind": "moles", "holes": []}]})",
-        R"({"floor": {"width": 5, "length": 5},
-            "elements": [{"kind": "moles", "holes": [[0, 0, 0]], "interval": 0.1}]})",
-        R"({"floor": {"width": 5, "length": 5},
-            "elements": [{"kind": "moles", "holes": [[0, 0, 0]], "timeToLive": "long"}]})",
+TEST(MapBuilderTest, MalformedLayoutsAreRefusedNamingTheFileTheFieldAndWhatItAllows) {
+    const std::string floor = R"("floor": {"width": 5, "length": 5})";
+    const auto withObstacle = [&](const std::string& obstacle) {
+        return "{" + floor + R"(, "obstacles": [)" + obstacle + "]}";
+    };
+    const struct {
+        std::string layout;
+        std::string complaint;
+    } cases[] = {
+        {"not json", "the file is not valid JSON"},
+        {"[1, 2]", "the file is not a JSON object"},
+        {R"({"obstacles": []})", R"("floor" is missing)"},
+        {R"({"floor": {"width": -1, "length": 5}})", R"("floor.width" must be a number from 4 to 100, not -1)"},
+        // Numbers that reached the navigation-mesh build and crashed it, or left nothing walkable.
+        {R"({"floor": {"width": 1e9, "length": 1e9}})", R"("floor.width" must be a number from 4 to 100, not 1e+09)"},
+        {R"({"floor": {"width": 1e6, "length": 10}})", R"("floor.width" must be a number from 4 to 100, not 1e+06)"},
+        {R"({"floor": {"width": 10, "length": 1e-30}})", R"("floor.length" must be a number from 4 to 100)"},
+        {R"({"floor": {"width": 1e400, "length": 10}})",
+         "the file is not valid JSON (or holds a number beyond any range)"},
+        {R"({"floor": {"width": "10", "length": 10}})", R"("floor.width" must be a number from 4 to 100, not "10")"},
+        {withObstacle(R"({"position": [0, 0, 0], "size": [1e30, 1e30, 1e30]})"),
+         R"("obstacles[0].size" must be an array of 3 numbers from 0.05 to 100, not 1e+30 at [0])"},
+        {withObstacle(R"({"position": [1e30, 0, 1e30], "size": [1, 1, 1]})"),
+         R"("obstacles[0].position" must be an array of 3 numbers from -100 to 100, not 1e+30 at [0])"},
+        {withObstacle(R"({"position": [0, 0], "size": [1, 1, 1]})"),
+         R"("obstacles[0].position" must be an array of 3)"},
+        {withObstacle(R"({"position": [0, 0, 0], "size": [1, 0, 1]})"), R"("obstacles[0].size")"},
+        // Wrong types that used to escape as an uncaught exception.
+        {withObstacle(R"({"name": 5, "position": [0, 0, 0], "size": [1, 1, 1]})"),
+         R"("obstacles[0].name" must be a text, not 5)"},
+        {withObstacle(R"({"position": [0, 0, 0], "size": [1, 1, 1], "rotationY": "left"})"),
+         R"("obstacles[0].rotationY" must be a number from -360 to 360, not "left")"},
+        {withObstacle("7"), R"("obstacles[0]" must be an object, not 7)"},
+        {"{" + floor + R"(, "obstacles": {"a": 1}})", R"("obstacles" must be an array of objects)"},
+        {"{" + floor + R"(, "opponent": 5})", R"("opponent" must be an object, not 5)"},
+        {"{" + floor + R"(, "opponent": {}})", "template for the opponent"},
+        {"{" + floor + R"(, "rim": 1})", R"("rim" must be an object)"},
+        {"{" + floor + R"(, "rim": {"height": 0}})", R"("rim.height" must be a number from 0.05 to 10, not 0)"},
+        {"{" + floor + R"(, "rim": {"thickness": "thin"}})", R"("rim.thickness")"},
+        {"{" + floor + R"(, "rim": {"barrier": -2}})", R"("rim.barrier")"},
+        {"{" + floor + R"(, "elements": {"kind": "rewardZone"}})", R"("elements" must be an array)"},
+        {"{" + floor + R"(, "elements": [{"position": [0, 0, 0]}]})", R"("elements[0]" needs a "kind")"},
+        {"{" + floor + R"(, "elements": [{"kind": "lavaZone", "position": [0, 0, 0]}]})", R"(unknown kind "lavaZone")"},
+        {"{" + floor + R"(, "elements": [{"kind": "rewardZone", "position": [3, 0, 0]}]})", R"("elements[0]" "position")"},
+        {"{" + floor + R"(, "elements": [{"kind": "evolveZone", "position": [0, 0]}]})", R"("elements[0]" "position")"},
+        {"{" + floor + R"(, "elements": [{"kind": "conveyor", "position": [0, 0, 0]}]})", R"("elements[0]" "size")"},
+        {"{" + floor + R"(, "elements": [{"kind": "conveyor", "position": [0, 0, 0], "size": [1, 9]}]})",
+         R"("elements[0]" "size")"},
+        {"{" + floor + R"(, "elements": [{"kind": "conveyor", "position": [0, 0, 0], "size": [1, 2], "speed": 0}]})",
+         R"("elements[0]" "speed")"},
+        {"{" + floor + R"(, "elements": [{"kind": "conveyor", "position": [0, 0, 0], "size": [1, 2], "speed": 5}]})",
+         R"("elements[0]" "speed")"},
+        {"{" + floor + R"(, "elements": [{"kind": "moles", "holes": []}]})", R"("elements[0]" "holes")"},
+        {"{" + floor + R"(, "elements": [{"kind": "moles", "holes": [[0, 0, 0]], "interval": 0.1}]})",
+         R"("elements[0]" "interval")"},
+        {"{" + floor + R"(, "elements": [{"kind": "moles", "holes": [[0, 0, 0]], "timeToLive": "long"}]})",
+         R"("elements[0]" "timeToLive")"},
     };
     // No die templates are registered, so an opponent cannot be given its dice.
     Platform::Resources::Clear();
-    for (const char* layout : layouts) {
+    for (const auto& c : cases) {
         Platform::LogCapture log;
-        EXPECT_EQ(MapBuilder::Build("MapBad", layout), nullptr) << layout;
-        EXPECT_TRUE(log.Contains("level layout MapBad")) << layout;
-        if (std::string(layout).find("elements") != std::string::npos) {
-            EXPECT_TRUE(log.Contains("element")) << "names the element: " << layout;
-        }
+        EXPECT_EQ(MapBuilder::Build("MapBad", c.layout), nullptr) << c.layout;
+        EXPECT_TRUE(log.Contains("resources/Maps/MapBad.json: ")) << c.layout;
+        EXPECT_TRUE(log.Contains(c.complaint)) << c.layout;
     }
+}
+
+// The levels are the layouts in index order: a bad or missing one is left out with a line saying so, and the later
+// ones still count (they used to vanish with it).
+TEST(MapBuilderTest, ABadOrMissingLayoutIsLeftOutAndTheLaterLevelsStay) {
+    Testing::TemporaryDirectory root;
+    std::filesystem::create_directories(root.path() / "Maps");
+    const char* good = R"({"floor": {"width": 10, "length": 20}})";
+    for (const char* name : {"Map0", "Map1", "Map4", "Map5", "Map12"})
+        std::ofstream(root.path() / "Maps" / (std::string(name) + ".json")) << good;
+    std::ofstream(root.path() / "Maps" / "Map2.json") << R"({"floor": {"width": 1e9, "length": 20}})";
+    std::ofstream(root.path() / "Maps" / "Notes.json") << good;
+    Platform::Resources::Clear();
+    Platform::Resources::SetRoot(root.path());
+    Platform::LogCapture log;
+
+    EXPECT_EQ(MapBuilder::RegisterAll(), (std::vector<std::string>{"Map0", "Map1", "Map4", "Map5", "Map12"}));
+
+    EXPECT_TRUE(log.Contains("resources/Maps/Map2.json is left out of the levels"));
+    EXPECT_TRUE(log.Contains("resources/Maps/Map3.json is missing: the levels go on with Map4.json"));
+    EXPECT_TRUE(log.Contains("resources/Maps/Map6.json to Map11.json are missing: the levels go on with Map12.json"));
+    EXPECT_TRUE(log.Contains("resources/Maps/Notes.json is not named Map<number>"));
+    EXPECT_NE(Platform::Resources::Load<Map>("Maps/Map12"), nullptr);
+    EXPECT_EQ(Platform::Resources::Load<Map>("Maps/Map2"), nullptr);
+    Platform::Resources::Clear();
+    Platform::Resources::SetRoot(ORVANE_RESOURCES_DIR);
 }
 
 TEST(MapBuilderTest, EveryShippedLevelBuildsWithItsOpponentAndAWalkableArenaAroundItsObstacles) {
     Platform::Resources::Clear();
     ASSERT_GT(MonsterBuilder::RegisterAll(), 0);
     ASSERT_TRUE(StartingDice::RegisterAll());
-    const int count = MapBuilder::RegisterAll();
+    const int count = static_cast<int>(MapBuilder::RegisterAll().size());
     EXPECT_EQ(count, 12) << "twelve distinct levels before the list repeats";
     std::set<std::string> kinds;
     for (int i = 0; i < count; ++i) {

@@ -124,7 +124,7 @@ TEST_F(GameFlowTest, MenusAreHiddenInOrderThenTheStatesMenuShown) {
     game->menuGame = AddMenu<MenuGame>("game");
     game->menuLose = AddMenu<MenuLose>("lose");
     game->menuWin = AddMenu<MenuWin>("win");
-    game->menuCustomize = AddMenu("customize");
+    game->menuCustomize = AddMenu<MenuCustomize>("customize");
     game->menuReward = AddMenu<MenuReward>("reward");
     game->menuDiceChoice = AddMenu("choice");
     StepFrames(1);

@@ -73,7 +73,7 @@ TEST_F(DiceDataAssetsTest, RegistersEveryGoodFileUnderTheDiceFolder) {
     EXPECT_EQ(starter->GetArraySprites().size(), 2u);
     EXPECT_EQ(Platform::Resources::Load<DiceDataAsset>("DiceData/Broken"), nullptr);
     ASSERT_EQ(log.Records().size(), 1u);
-    EXPECT_EQ(log.Records()[0].message, "dice face set Broken: not a JSON object");
+    EXPECT_EQ(log.Records()[0].message, "resources/Dice/Broken.json: not a JSON object; this face set is left out");
 }
 
 }  // namespace

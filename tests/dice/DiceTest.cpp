@@ -109,6 +109,8 @@ TEST_F(DiceTest, ThrowActivatesSpinsAndGrowsAndIgnoresCollisionsForHalfASecond) 
     auto* collider = die->transform()->GetChild(0)->GetComponent<Platform::MeshCollider>();
     const Vector3 scale = die->transform()->localScale();
     ASSERT_TRUE(body->isKinematic());
+    // The untargeted throw is the opponent's, with the opponent's dice.
+    body->SetMass(Content::DiceBuilder::OPPONENT_DICE_MASS);
 
     die->Throw({0, 0, 1});
 

@@ -142,24 +142,27 @@ TEST_F(PlayerControlTest, ReleasingADragThatBeganOnTheHeldDieThrowsItWithTheDrag
         const Vector3 expected = force * (Platform::Time::fixedDeltaTime() / body->mass());
         EXPECT_NEAR(body->velocity().x, expected.x, 0.05f * expected.magnitude());
         EXPECT_NEAR(body->velocity().z, expected.z, 0.05f * expected.magnitude());
-        EXPECT_NEAR(body->velocity().y, expected.y, 0.1f * expected.magnitude());
+        // Besides, gravity may have acted for a step.
+        const float gravityStep = (9.81f + CustomGravity::DEFAULT_GRAVITY) * Platform::Time::fixedDeltaTime();
+        EXPECT_NEAR(body->velocity().y, expected.y, 0.1f * expected.magnitude() + gravityStep);
         EXPECT_EQ(character->transform()->localEulerAngles(), Vector3()) << "aiming does not turn the character";
     }
 }
 
-TEST_F(PlayerControlTest, AimingDrawsTwentyPointsFromTheDieAlongTheThrow) {
+TEST_F(PlayerControlTest, AimingDrawsTwentyPointsFromTheDieAlongTheFlight) {
     Dice* held = hand->DiceHeld();
     ASSERT_NE(held->GetComponent<CustomGravity>(), nullptr);
     const float gravity = held->GetComponent<CustomGravity>()->Gravity();
     const Vector2 drag(30, 80);
     Drag(ScreenPointOf(*held), drag, false);
     ASSERT_EQ(lr->positionCount(), TrajectoryPreview::SEGMENT_COUNT);
-    const Vector3 force(3 * drag.x, 500 + 1.25f * drag.y, 3 * drag.y);
+    // The line follows the share of the force that a unit of the die's mass gets.
+    const Vector3 force = Vector3(3 * drag.x, 500 + 1.25f * drag.y, 3 * drag.y) / held->GetComponent<Platform::Rigidbody>()->mass();
     const float dt = Platform::Time::fixedDeltaTime();
     const Vector3 start = held->transform()->position();
     for (int i : {0, 1, 10, 19}) {
         const float t = static_cast<float>(i) / 20;
-        const Vector3 expected = start + force * (dt * t) - Vector3::up() * (0.6f * gravity * t * t);
+        const Vector3 expected = start + force * (dt * t) - Vector3::up() * (0.5f * (9.81f + gravity) * t * t);
         EXPECT_NEAR((lr->GetPosition(i) - expected).magnitude(), 0, 1e-4f) << "point " << i;
     }
     EXPECT_FALSE(held->IsActive()) << "aiming alone throws nothing";

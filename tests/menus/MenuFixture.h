@@ -35,7 +35,7 @@ protected:
         ASSERT_TRUE(Platform::ButtonPress::Press(button.Get()));
     }
 
-    const nlohmann::json noValues = nlohmann::json::object();
+    const Content::ResourceObject noValues = Content::ResourceObject::Empty("resources/MainScene.json");
     const Content::MenuWidgets::Palette palette;
 };
 

@@ -126,7 +126,7 @@ TEST_F(MenuHomeTest, ButtonsWhoseScreensAreNotInTheGameLeaveTheHomeMenuShownAndS
 }
 
 TEST_F(MenuHomeTest, CustomizeSwapsTheHomeMenuForTheCustomizationMenuAndTheDiceChoiceOpensOverIt) {
-    game->menuCustomize = Create("Customize")->AddComponent<AMenu>();
+    game->menuCustomize = Create("Customize")->AddComponent<MenuCustomize>();
     game->menuDiceChoice = Create("DiceChoice")->AddComponent<AMenu>();
     game->menuCustomize->Hide();
     game->menuDiceChoice->Hide();

@@ -19,7 +19,7 @@ protected:
         MenuFixture::SetUp();
         reward = Content::MenuRewardBuilder::Build(noValues, palette);
         game->menuReward = reward;
-        game->menuCustomize = Create("Customize")->AddComponent<AMenu>();
+        game->menuCustomize = Create("Customize")->AddComponent<MenuCustomize>();
         StepFrames(1);
         ASSERT_FALSE(reward->gameObject()->activeSelf()) << "hidden until opened";
     }

@@ -287,3 +287,47 @@ TEST_F(PhysicsBodyTest, EachShapeRestsAtItsScaledSize) {
 
 }  // namespace
 }  // namespace Orvane::Testing
+
+namespace Orvane::Testing {
+namespace {
+
+// A fast box thrown at a kinematic post: bodies of one pass-through group fly through each other (the sweep of fast
+// steps included), every other pairing collides, and a trigger still sees a body that passes.
+TEST_F(PhysicsBodyTest, BodiesOfOnePassThroughGroupFlyThroughEachOther) {
+    struct Case {
+        const char* name;
+        int thrown, post;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"same group", 1, 1, true},
+        {"other group", 1, 2, false},
+        {"no group", 0, 0, false},
+        {"one without a group", 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene = std::make_unique<Platform::Scene>();
+        Rigidbody* post = Box("Post", {0, 1, 0}, 1, {1, 2, 1});
+        post->SetIsKinematic(true);
+        post->SetPassThroughGroup(c.post);
+        Platform::GameObject* gate = Create("Gate");
+        gate->transform()->SetPosition({0, 1, -1.5f});
+        auto* sensor = gate->AddComponent<Platform::BoxCollider>();
+        sensor->SetSize({1, 2, 0.2f});
+        sensor->SetIsTrigger(true);
+        Rigidbody* thrown = Box("Thrown", {0, 1, -4}, 1, {0.4f, 0.4f, 0.4f});
+        thrown->SetUseGravity(false);
+        thrown->SetPassThroughGroup(c.thrown);
+        ContactLog* log = thrown->gameObject()->AddComponent<ContactLog>();
+        StepPhysics(1);
+        thrown->SetVelocity({0, 0, 40});
+        StepPhysics(15);
+        EXPECT_EQ(thrown->transform()->position().z > 1, c.passes) << "at " << thrown->transform()->position().z;
+        EXPECT_EQ(log->Count("enter") > 0, !c.passes);
+        EXPECT_EQ(log->Count("trigger enter"), 1u) << "the gate saw it";
+    }
+}
+
+}  // namespace
+}  // namespace Orvane::Testing

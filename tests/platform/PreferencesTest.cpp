@@ -301,7 +301,7 @@ TEST_F(PreferencesTest, DatabaseHeldByAnotherGameIsLeftAloneNotMovedAside) {
     EXPECT_EQ(store.GetInt("LEVEL1"), 6);
 }
 
-TEST_F(PreferencesTest, WithoutADatabaseValuesLastForTheSessionWithOneWarning) {
+TEST_F(PreferencesTest, WithoutADatabaseValuesLastForTheSessionWithOneNoticePerFailedOpen) {
     EXPECT_FALSE(store.Open({}));
     EXPECT_FALSE(fs::exists(PreferencesDatabase::FILE_NAME)) << "nothing lands in the working directory";
 
@@ -318,7 +318,8 @@ TEST_F(PreferencesTest, WithoutADatabaseValuesLastForTheSessionWithOneWarning) {
     EXPECT_EQ(store.GetString("LEVEL1", "kind"), "kind");
     EXPECT_FALSE(store.HasKey("PSEUDO1"));
     EXPECT_FALSE(store.Save()) << "nothing reached the disk";
-    EXPECT_EQ(log.Count("kept in memory"), 1u);
+    EXPECT_FALSE(store.IsSaving());
+    EXPECT_EQ(log.Count("keeps its values in memory"), 2u) << "once for each open that failed, not for every use";
 
     ASSERT_TRUE(store.Open(data.path()));
     EXPECT_FALSE(store.HasKey("LEVEL1")) << "the session's values do not leak into a database";

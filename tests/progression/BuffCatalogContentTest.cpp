@@ -77,19 +77,22 @@ TEST_F(BuffCatalogContentTest, MalformedCatalogsAreRefusedWithTheReason) {
         std::string text;
         const char* reason;
     } cases[] = {
-        {"not json", "not valid JSON"},
-        {R"({"buffs": []})", "non-empty array"},
-        {R"([1])", "non-empty array"},
+        {"not json", "the file is not valid JSON"},
+        {R"({"buffs": []})", R"("buffs" must not be empty)"},
+        {R"([1])", "the file is not a JSON object"},
         {R"({"buffs": [)" + good + "," + good + "]}", "key 0 is used twice"},
         {with(R"("buff": "Heal")", R"("buff": "Fire")"), "unknown buff 'Fire'"},
-        {with(R"("stock": -1)", R"("stock": -2)"), "'stock'"},
-        {with("[0, 1, 0]", "[0, 2, 0]"), "'color'"},
-        {with(R"("key": 0)", R"("key": "0")"), "'key'"},
-        {with(R"("name": "Heal")", R"("name": "")"), "'name'"},
+        {with(R"("stock": -1)", R"("stock": -2)"), R"("buffs[0].stock" must be a whole number from -1)"},
+        {with("[0, 1, 0]", "[0, 2, 0]"), R"("buffs[0].color" must be an array of 3 or 4 numbers from 0 to 1)"},
+        {with(R"("key": 0)", R"("key": "0")"), R"("buffs[0].key" must be a whole number from 0 to 100000, not "0")"},
+        {with(R"("key": 0)", R"("key": 9999999999)"), R"("buffs[0].key" must be a whole number)"},
+        {with(R"("cost": 1)", R"("cost": 1e10)"), R"("buffs[0].cost" must be a whole number from 0 to 1000)"},
+        {with(R"("name": "Heal")", R"("name": "")"), R"("buffs[0].name" must not be empty)"},
     };
     for (const auto& c : cases) {
         Platform::LogCapture capture;
         EXPECT_FALSE(BuffCatalog::Parse(c.text)) << c.text;
+        EXPECT_TRUE(capture.Contains("resources/Buffs/Buffs.json: ")) << c.text;
         EXPECT_TRUE(capture.Contains(c.reason)) << c.text;
     }
     const auto parsed = BuffCatalog::Parse(R"({"buffs": [)" + good + "]}");
@@ -103,7 +106,7 @@ TEST_F(BuffCatalogContentTest, AMissingCatalogLeavesTheCatalogAsItWas) {
     auto* catalog = Create("Buffs")->AddComponent<BuffDatas>();
     EXPECT_FALSE(BuffCatalog::Fill(*catalog));
     EXPECT_TRUE(catalog->datas().empty());
-    EXPECT_TRUE(log.Contains("'Buffs/Buffs' not found"));
+    EXPECT_TRUE(log.Contains("resources/Buffs/Buffs.json is missing; the game cannot start"));
     Platform::Resources::SetRoot(ORVANE_RESOURCES_DIR);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 #include <string>
 
@@ -50,7 +51,8 @@ TEST_F(DataManagerTest, NextAndPrevLevelWriteAndReturnTheNewLevel) {
     };
     const Case cases[] = {
         {std::nullopt, true, 2}, {std::nullopt, false, 1}, {1, false, 1}, {5, false, 4}, {5, true, 6},
-        {0, false, 1},           {-3, true, -2},
+        {0, false, 1},           {-3, true, 2},   {INT_MAX, true, DataManager::MAX_LEVEL}, {INT_MIN, false, 1},
+        {DataManager::MAX_LEVEL, true, DataManager::MAX_LEVEL},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.stored ? std::to_string(*c.stored) : "absent") + (c.next ? " next" : " prev"));

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/base/PlayerNotice.h"
+#include "platform/prefs/Preferences.h"
 #include "progression/ADataManager.h"
 #include "progression/GameSaver.h"
 #include "support/GameSceneFixture.h"
@@ -16,8 +19,10 @@ protected:
         GameSceneFixture::SetUp();
         GameSaver::data = GameData{};
         GameSaver::OnBeforeSave.RemoveAll();
+        Platform::PlayerNotice::Clear();
     }
     void TearDown() override {
+        Platform::PlayerNotice::Clear();
         GameSaver::OnBeforeSave.RemoveAll();
         GameSceneFixture::TearDown();
     }
@@ -117,6 +122,14 @@ TEST_F(GameSaverTest, ADamagedDocumentIsKeptAsideAndDefaultsAreUsed) {
         R"({"seenTuto":"yes"})",
         R"({"monsterPanelData":{"diceConfig":{"pattern":["a"]}}})",
         R"({"buffPanelData":7})",
+        // Numbers a float into int conversion used to turn into anything (1e300 came back as -2147483648).
+        R"({"seenTuto":1e300})",
+        R"({"seenTuto":2})",
+        R"({"seenTuto":1.5})",
+        R"({"monsterPanelData":{"mana":4294967296}})",
+        R"({"monsterPanelData":{"diceConfig":{"pattern":[1,2.5]}}})",
+        R"({"buffPanelData":{"monsters":{"stack":[{"key":1e20,"stack":1,"evolution":false}]}}})",
+        R"({"buffPanelData":{"monsters":{"stack":[{"key":1,"stack":1,"evolution":1}]}}})",
     };
     for (const char* text : damaged) {
         ADataManager::DeleteAll(true);
@@ -129,10 +142,35 @@ TEST_F(GameSaverTest, ADamagedDocumentIsKeptAsideAndDefaultsAreUsed) {
         EXPECT_EQ(GameSaver::data, GameData{}) << text;
         EXPECT_EQ(ADataManager::GetString(GameSaver::DamagedKey(1)), text);
         EXPECT_TRUE(log.Contains("a copy of it is kept as 'gamedata_damaged1'")) << text;
+        EXPECT_EQ(Platform::PlayerNotice::Posted().size(), 1u) << "the player is told, in the window too";
+        Platform::PlayerNotice::Clear();
         // The next save replaces the document, never the copy.
         GameSaver::SaveAllData();
         EXPECT_EQ(Stored(), R"({"seenTuto":0,"monsterPanelData":null,"buffPanelData":null})");
         EXPECT_EQ(ADataManager::GetString(GameSaver::DamagedKey(1)), text);
+    }
+}
+
+// The copy used to be read as a text, so a document stored as another kind was kept as '' and lost at quit.
+TEST_F(GameSaverTest, ADocumentStoredAsAnotherKindIsKeptAsideAsTheStoredRowItself) {
+    const char* rows[] = {"'int', 7", "'float', 2.5", "'string', x'7b22736565'", "'string', NULL", "'blob', x'00ff'"};
+    for (const char* row : rows) {
+        SCOPED_TRACE(row);
+        ADataManager::DeleteAll(true);
+        sqlite3* db = nullptr;
+        sqlite3_open(Platform::Preferences::Shared().databasePath().c_str(), &db);
+        sqlite3_exec(db, (std::string("INSERT INTO prefs VALUES('gamedata1', ") + row + ")").c_str(), nullptr,
+                     nullptr, nullptr);
+        sqlite3_close(db);
+        const auto stored = Platform::Preferences::Shared().ReadRow("gamedata1");
+        ASSERT_TRUE(stored);
+
+        CreateSaver();
+        scene->SendApplicationQuit();
+
+        EXPECT_EQ(GameSaver::data, GameData{});
+        EXPECT_EQ(Platform::Preferences::Shared().ReadRow("gamedata_damaged1"), stored);
+        EXPECT_EQ(Stored(), R"({"seenTuto":0,"monsterPanelData":null,"buffPanelData":null})");
     }
 }
 

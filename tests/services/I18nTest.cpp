@@ -81,6 +81,20 @@ TEST_F(I18nTest, FilesThatAreNotTablesOfTextsAreReportedAndWhatIsUsableIsKept) {
     EXPECT_TRUE(log.Contains("the texts of DE are not a JSON object of key to text"));
 }
 
+// Every text used to turn up blank, with no line saying why.
+TEST_F(I18nTest, AMissingOrUnreadableEnglishFileIsReportedAndTheTextsShowTheirKeys) {
+    for (const char* english : {"", "[\"not a table\"]"}) {
+        SCOPED_TRACE(english);
+        Platform::Resources::Clear();
+        AddTexts("I18n/FR", R"({"PLAY": "Jouer"})");
+        if (*english != '\0') AddTexts("I18n/EN", english);
+        log.Clear();
+        I18nManager* manager = AddService();
+        EXPECT_TRUE(log.Contains("resources/I18n/EN.json is missing or unreadable: every text shows its key instead"));
+        EXPECT_EQ(manager->GetString("PLAY"), "PLAY");
+    }
+}
+
 TEST_F(I18nTest, ALabelKeepsItsDesignTimeTextAsTheKeyAndShowsItsTranslation) {
     AddTexts("I18n/EN", R"({"HOME_PLAY": "PLAY"})");
     AddService();

@@ -15,11 +15,22 @@ struct GameRun {
 
 enum class GameStderr { Drop, Capture };
 
+// What a game started by a test preloads: in sanitizer builds, what keeps its GL drivers loaded to the end, as the
+// test program does (tools/asan); else nothing.
+inline std::string GamePreload() {
+#ifdef ORVANE_GAME_PRELOAD
+    return ORVANE_GAME_PRELOAD;
+#else
+    return {};
+#endif
+}
+
 // Runs `program` (a copy of the game) with `arguments` and waits for it to end. `environment` goes before the command
 // as the shell reads it ("SDL_VIDEODRIVER=dummy", "env -u DISPLAY").
 inline GameRun RunProgram(const std::string& program, const std::string& arguments, const std::string& environment,
                           GameStderr errors) {
-    const std::string command = environment + " " + program + " " + arguments +
+    const std::string preload = GamePreload().empty() ? "" : "LD_PRELOAD=" + GamePreload() + " ";
+    const std::string command = preload + environment + " " + program + " " + arguments +
                                 (errors == GameStderr::Capture ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return {-1, ""};

@@ -1,6 +1,7 @@
 #include "platform/physics/BulletWorld.h"
 
 #include "platform/physics/PhysicsActor.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace Orvane::Platform {
 
@@ -17,7 +18,10 @@ bool BulletWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBr
         return static_cast<const PhysicsActor*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
     };
     const PhysicsActor* ownerA = actorOf(a)->owner();
-    return ownerA == nullptr || ownerA != actorOf(b)->owner();
+    if (ownerA != nullptr && ownerA == actorOf(b)->owner()) return false;
+    // Triggers still see the bodies that pass through each other.
+    const bool solids = actorOf(a)->kind() == PhysicsActor::Kind::Body && actorOf(b)->kind() == PhysicsActor::Kind::Body;
+    return !solids || !Rigidbody::PassThrough(actorOf(a)->body(), actorOf(b)->body());
 }
 
 }  // namespace Orvane::Platform

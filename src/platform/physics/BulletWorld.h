@@ -5,7 +5,8 @@
 namespace Orvane::Platform {
 
 // The Bullet objects behind one scene's physics: a discrete dynamics world whose pair filter applies the actors'
-// collision groups and keeps the colliders of one body from pairing with each other.
+// collision groups, keeps the colliders of one body from pairing with each other and lets bodies of one pass-through
+// group through each other.
 class BulletWorld {
 public:
     BulletWorld();

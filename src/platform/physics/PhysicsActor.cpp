@@ -229,6 +229,11 @@ public:
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const auto* otherActor = static_cast<const PhysicsActor*>(other->getUserPointer());
+        const auto* selfActor = static_cast<const PhysicsActor*>(_self.getUserPointer());
+        if (otherActor != nullptr && selfActor != nullptr &&
+            Rigidbody::PassThrough(otherActor->body(), selfActor->body()))
+            return false;
         return ClosestConvexResultCallback::needsCollision(proxy) && other != &_self && other->hasContactResponse();
     }
 

@@ -56,6 +56,14 @@ public:
     // Switching to dynamic starts the body at rest where its Transform is.
     bool isKinematic() const { return _isKinematic; }
     void SetIsKinematic(bool isKinematic);
+    // Bodies that share a pass-through group other than 0 never collide with each other; 0 collides with all. Set it
+    // before the bodies meet: a pair already touching keeps touching until it parts.
+    int passThroughGroup() const { return _passThroughGroup; }
+    void SetPassThroughGroup(int group) { _passThroughGroup = group; }
+    // Whether two bodies (either may be none) pass through each other.
+    static bool PassThrough(const Rigidbody* a, const Rigidbody* b) {
+        return a != nullptr && b != nullptr && a->_passThroughGroup != 0 && a->_passThroughGroup == b->_passThroughGroup;
+    }
     RigidbodyConstraints constraints() const { return _constraints; }
     void SetConstraints(RigidbodyConstraints constraints);
     bool freezeRotation() const { return HasConstraint(_constraints, RigidbodyConstraints::FreezeRotation); }
@@ -102,6 +110,7 @@ private:
     float _maxAngularVelocity = 7;
     bool _useGravity = true;
     bool _isKinematic = false;
+    int _passThroughGroup = 0;
     RigidbodyConstraints _constraints = RigidbodyConstraints::None;
     // Velocities kept while the body is outside a world, given to it when it joins one.
     Vector3 _velocity;

@@ -9,17 +9,13 @@
 #include <system_error>
 
 #include "platform/base/Log.h"
+#include "platform/base/XdgDirectory.h"
 
 namespace Orvane::Platform {
 
 namespace fs = std::filesystem;
 
 namespace {
-const char* NonEmptyEnv(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && value[0] != '\0' ? value : nullptr;
-}
-
 // Writing a real file is the only reliable test: permissions, read-only mounts and full disks all show up here.
 std::string WriteProbe(const fs::path& directory) {
     const fs::path probe = directory / (".write-probe-" + std::to_string(::getpid()));
@@ -45,10 +41,7 @@ std::string Prepare(const fs::path& directory) {
 
 fs::path DataDirectory::Locate(const fs::path& overridePath) {
     if (!overridePath.empty()) return overridePath;
-    if (const char* xdg = NonEmptyEnv("XDG_DATA_HOME"); xdg != nullptr && fs::path(xdg).is_absolute())
-        return fs::path(xdg) / "orvane";
-    if (const char* home = NonEmptyEnv("HOME")) return fs::path(home) / ".local" / "share" / "orvane";
-    return {};
+    return XdgDirectory("XDG_DATA_HOME", ".local/share");
 }
 
 DataDirectory::Result DataDirectory::Resolve(const fs::path& overridePath) {

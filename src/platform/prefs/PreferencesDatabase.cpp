@@ -2,12 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/base/PlayerNotice.h"
 
 namespace Orvane::Platform {
 
@@ -21,13 +23,13 @@ struct Diagnosis {
     std::string reason;
 };
 
-// Only these codes say something about the file itself; busy, locked, I/O, full-disk and memory errors are
-// conditions of the moment and must not cost the player the file.
+// Only these codes say something about the file's content; a file that cannot be opened (permissions, a directory
+// in its place), busy, locked, I/O, full-disk and memory errors are conditions of its surroundings and must not cost
+// the player the file.
 Diagnosis FromError(int code, const std::string& message) {
     switch (code & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-        case SQLITE_CANTOPEN:
             return {Health::Damaged, message};
         default:
             return {Health::Unavailable, message};
@@ -162,6 +164,38 @@ fs::path AsideName(const fs::path& file) {
     return aside;
 }
 
+bool IsRegularFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() == fs::file_type::regular;
+}
+
+// After a crash the write-ahead log holds the last commits, and SQLite drops a log it finds damaged without a word:
+// a copy lets them be recovered by hand. Only the newest few copies are kept.
+void KeepLogAfterCrash(const fs::path& file) {
+    constexpr size_t KEPT_LOGS = 3;
+    const fs::path wal = WithSuffix(file, "-wal");
+    std::error_code ec;
+    if (!IsRegularFile(wal) || fs::file_size(wal, ec) == 0 || ec) return;
+    const std::string base = wal.string() + ".crash-" + UtcStamp();
+    fs::path copy = base;
+    for (int n = 2; Exists(copy); ++n) copy = base + "-" + std::to_string(n);
+    fs::copy_file(wal, copy, ec);
+    if (ec) {
+        Log::Warning("prefs", "cannot keep a copy of the write-ahead log '" + wal.string() +
+                                  "' left by the last run: " + ec.message());
+        return;
+    }
+    Log::Warning("prefs",
+                 "the last run ended without closing its preferences; a copy of its write-ahead log is kept as '" +
+                     copy.string() + "'");
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), ec))
+        if (entry.path().filename().string().rfind(wal.filename().string() + ".crash-", 0) == 0)
+            copies.push_back(entry.path());
+    std::sort(copies.begin(), copies.end());
+    for (size_t i = 0; i + KEPT_LOGS < copies.size(); ++i) fs::remove(copies[i], ec);
+}
+
 bool SetAside(const fs::path& file, const std::string& reason) {
     const fs::path aside = AsideName(file);
     std::error_code ec;
@@ -177,25 +211,39 @@ bool SetAside(const fs::path& file, const std::string& reason) {
                                 "; it is left untouched");
         return false;
     }
-    Log::Error("prefs", "the preferences database '" + file.string() + "' is damaged (" + reason +
-                            "); it was moved aside to '" + aside.string() + "' and the game starts from defaults");
+    PlayerNotice::Post("prefs", "The saved progress could not be read: the preferences database '" + file.string() +
+                                    "' is damaged (" + reason + "). It was moved aside to '" + aside.string() +
+                                    "' and the game starts from defaults.");
     return true;
+}
+
+bool IsEmptyFile(const fs::path& file) {
+    std::error_code ec;
+    return IsRegularFile(file) && fs::file_size(file, ec) == 0 && !ec;
 }
 }  // namespace
 
-sqlite3* PreferencesDatabase::Open(const fs::path& directory) {
+PreferencesDatabase::Opened PreferencesDatabase::Open(const fs::path& directory) {
     const fs::path file = directory / FILE_NAME;
+    const fs::path wal = WithSuffix(file, "-wal");
+    if (Exists(wal) && !IsRegularFile(wal))
+        return {nullptr, "cannot use the preferences database '" + file.string() + "': its write-ahead log '" +
+                             wal.string() + "' is not a regular file"};
+    KeepLogAfterCrash(file);
+    // SQLite takes an empty file for a new database; a player who had progress would see it vanish without a word.
+    if (IsEmptyFile(file) && !IsRegularFile(wal))
+        PlayerNotice::Post("prefs", "The saved progress is gone: the preferences database '" + file.string() +
+                                        "' is empty (0 bytes). The game starts from defaults.");
     for (bool firstTry = true;; firstTry = false) {
         const bool existed = Exists(file);
         Connection connection = Connect(file);
-        if (connection.db != nullptr) return connection.db;
+        if (connection.db != nullptr) return {connection.db, {}};
         const Diagnosis& diagnosis = connection.diagnosis;
         if (diagnosis.health == Health::Damaged && existed && firstTry) {
             if (SetAside(file, diagnosis.reason)) continue;
-            return nullptr;
+            return {nullptr, "the damaged preferences database '" + file.string() + "' cannot be moved aside"};
         }
-        Log::Error("prefs", "cannot use the preferences database '" + file.string() + "': " + diagnosis.reason);
-        return nullptr;
+        return {nullptr, "cannot use the preferences database '" + file.string() + "': " + diagnosis.reason};
     }
 }
 

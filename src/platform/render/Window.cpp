@@ -9,6 +9,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/render/Screen.h"
+#include "platform/render/XErrorGuard.h"
 
 namespace Orvane::Platform {
 
@@ -75,6 +76,7 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
     window->_windowedWidth = width;
     window->_windowedHeight = height;
     window->UpdateView();
+    XErrorGuard::Install();
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     Log::Info("window", "opened " + std::to_string(width) + "x" + std::to_string(height) + " on " +
@@ -89,6 +91,9 @@ void Window::ReportFatal(const std::string& message) {
 }
 
 Window::~Window() {
+    // Tearing down a window the X server no longer has only raises more errors, after SDL has put Xlib's own handler
+    // back, which ends the program; the process is quitting anyway, and its connection goes with it.
+    if (XErrorGuard::WindowLost()) return;
     if (_context != nullptr) SDL_GL_DeleteContext(_context);
     if (_window != nullptr) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -97,6 +102,8 @@ Window::~Window() {
 void Window::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) Handle(event);
+    // Destroyed from outside: nothing more can be drawn, but the game can still quit as when it is closed.
+    if (XErrorGuard::WindowLost()) _quitRequested = true;
 }
 
 bool Window::WaitEvents(int milliseconds) {
@@ -116,6 +123,7 @@ void Window::ClearHandlers() {
 uint32_t Window::id() const { return SDL_GetWindowID(_window); }
 
 void Window::Present() {
+    if (XErrorGuard::WindowLost()) return;
     SDL_GL_SwapWindow(_window);
     _needsRedraw = false;
 }
@@ -153,10 +161,24 @@ void Window::KeepPortrait(int width, int height) {
     int keptWidth = width, keptHeight = height;
     if (widthChange > heightChange) keptHeight = static_cast<int>(std::lround(static_cast<float>(width) / PORTRAIT_ASPECT));
     else keptWidth = static_cast<int>(std::lround(static_cast<float>(height) * PORTRAIT_ASPECT));
+    // The kept shape must still fit the display: a wide drag would otherwise make the window taller than the screen.
+    FitToDisplay(keptWidth, keptHeight);
     if (std::abs(keptWidth - width) > 1 || std::abs(keptHeight - height) > 1) SDL_SetWindowSize(_window, keptWidth, keptHeight);
+    KeepOnDisplay(keptWidth, keptHeight);
     _windowedWidth = keptWidth;
     _windowedHeight = keptHeight;
     UpdateView();
+}
+
+void Window::KeepOnDisplay(int width, int height) {
+    SDL_Rect usable{0, 0, 0, 0};
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(_window, &x, &y);
+    const int keptX = std::max(usable.x, std::min(x, usable.x + usable.w - width));
+    const int keptY = std::max(usable.y, std::min(y, usable.y + usable.h - height));
+    if (keptX != x || keptY != y) SDL_SetWindowPosition(_window, keptX, keptY);
 }
 
 void Window::UpdateView() {

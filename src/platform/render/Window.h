@@ -14,8 +14,8 @@ struct SDL_Window;
 namespace Orvane::Platform {
 
 // The game's window: SDL2 with an OpenGL 3.3 core context, portrait like a phone. Resizing keeps the portrait
-// shape; whatever the window's shape (fullscreen on a wide monitor), the game draws in the largest rectangle of the
-// reference aspect, centred, with black bars beside it. High-DPI aware: the game's screen size is in drawable pixels.
+// shape and the window on the display; whatever the window's shape (fullscreen on a wide monitor), the game draws in
+// the largest rectangle of the reference aspect, centred, with black bars beside it. High-DPI aware: the game's screen size is in drawable pixels.
 class Window {
 public:
     struct Settings {
@@ -77,6 +77,8 @@ private:
     Window() = default;
     void Handle(const SDL_Event& event);
     void KeepPortrait(int width, int height);
+    // Moves the window back inside the display's usable area when a resize left part of it outside.
+    void KeepOnDisplay(int width, int height);
     void UpdateView();
 
     SDL_Window* _window = nullptr;
