@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "customization/MenuDiceChoice.h"
+#include "customization/MenuWinUnlock.h"
 #include "menus/MenuGame.h"
 #include "menus/MenuHome.h"
 #include "menus/MenuLose.h"
@@ -20,6 +21,22 @@ void PressSelectedType(const MenuDiceChoice& choice) {
             return;
         }
     Platform::ButtonPress::Press(choice._close.Get());
+}
+
+bool Shown(const Platform::Ref<Platform::Button>& button) { return button && button->gameObject()->activeInHierarchy(); }
+
+// The win screen offers one way out at a time, once its bar has filled: next, claim (a step reached), or the new die.
+void PressWayOutOfWin(const Game& game) {
+    const MenuWin* menu = game.menuWin.Get();
+    if (menu == nullptr) return;
+    if (const auto* unlock = dynamic_cast<const MenuWinUnlock*>(menu)) {
+        for (const Platform::Ref<Platform::Button>& button : {unlock->bGet, unlock->bClaim})
+            if (Shown(button)) {
+                Platform::ButtonPress::Press(button.Get());
+                return;
+            }
+    }
+    if (Shown(menu->bNext)) Platform::ButtonPress::Press(menu->bNext.Get());
 }
 
 // Presses the menus' buttons at their places on screen, as a person's taps would.
@@ -42,7 +59,7 @@ public:
         if (game == nullptr) return;
         switch (game->state()) {
             case Game::States::Win:
-                if (game->menuWin) Platform::ButtonPress::Press(game->menuWin->bNext.Get());
+                PressWayOutOfWin(*game);
                 break;
             case Game::States::Lose:
                 if (game->menuLose) Platform::ButtonPress::Press(game->menuLose->bRetry.Get());

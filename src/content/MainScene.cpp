@@ -6,6 +6,7 @@
 
 #include "combat/ManagerMonsterDeathEvent.h"
 #include "content/BuffCatalog.h"
+#include "content/FeaturesUnlockBuilder.h"
 #include "content/GameOverlay.h"
 #include "content/MapBuilder.h"
 #include "content/MenuDiceChoiceBuilder.h"
@@ -28,6 +29,7 @@
 #include "platform/resources/Resources.h"
 #include "progression/BuffDatas.h"
 #include "progression/DataManager.h"
+#include "progression/FeaturesUnlock.h"
 #include "progression/GameSaver.h"
 #include "progression/MonsterDatas.h"
 #include "services/I18nManager.h"
@@ -110,6 +112,8 @@ bool MainScene::Build() {
     character->SetVfxDiceBonus(Platform::Resources::Load<GameObject>(std::string(MonsterBuilder::EFFECT_FOLDER) + "Invocation"));
     GameOverlay::Build(settings, ClockOf(character->LeftHand()), ClockOf(character->RightHand()));
     Menus::Build(settings, *game, *character, monsters, buffs);
+    // Locks the inventory cells of the steps not reached yet.
+    game->_unlock = FeaturesUnlockBuilder::Build();
     NoticeBanner::Build();
     return true;
 }

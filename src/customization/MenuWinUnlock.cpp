@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Game.h"
+#include "customization/MenuCustomize.h"
 #include "dice/EvolveDice.h"
 #include "menus/MenuActions.h"
 #include "platform/render/Camera.h"
@@ -62,7 +63,11 @@ void MenuWinUnlock::OnNext() {
     MenuActions::ExitThroughInterstitial(Game::States::Home);
 }
 
-void MenuWinUnlock::OnEquip() { OnNext(); }
+void MenuWinUnlock::OnEquip() {
+    const FeaturesUnlock* unlock = GAME ? GAME->FeaturesUnlock() : nullptr;
+    if (unlock != nullptr && GAME->menuCustomize) GAME->menuCustomize->EquipLatest(unlock->GetLatest());
+    OnNext();
+}
 
 void MenuWinUnlock::OnGet() {
     Platform::Ref<MenuWinUnlock> self = this;

@@ -3,6 +3,7 @@
 #include "customization/MenuWinUnlock.h"
 #include "platform/scene/GameObject.h"
 #include "progression/DataManager.h"
+#include "customization/DragDrop.h"
 #include "progression/LockedFeature.h"
 
 namespace Orvane {
@@ -54,6 +55,14 @@ void FeaturesUnlock::UnlockFeature(int key, bool value) {
             object->SetActive(value);
         }
     }
+}
+
+DragDrop* FeaturesUnlock::GetLatest() const {
+    const auto found = _features.find(_nextStepLevel);
+    if (found == _features.end()) return nullptr;
+    for (const Platform::Ref<Platform::GameObject>& object : found->second)
+        if (DragDrop* cell = object ? object->GetComponent<DragDrop>() : nullptr) return cell;
+    return nullptr;
 }
 
 void FeaturesUnlock::LockAll(bool b) {

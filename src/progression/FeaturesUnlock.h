@@ -12,6 +12,7 @@ namespace Orvane {
 // Hands out new content by level: each unlock step's objects go from locked to unlocked when the unlock level (levels
 // played plus the offset the player bought with advertisements) reaches the step. Feeds the win screen's progress
 // bar from the previous step to the next one.
+class DragDrop;
 class MenuWinUnlock;
 
 class FeaturesUnlock : public NQBehaviour {
@@ -20,6 +21,8 @@ public:
     bool _unlockAll = false;
     std::vector<UnlockData> _lockedFeatures;
 
+    // The first item cell of the next step (right after a step was reached: of the step just reached), or none.
+    DragDrop* GetLatest() const;
     // Reaches the next step at once.
     void UnlockNow();
     // One win's worth of progress.

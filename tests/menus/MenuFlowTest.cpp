@@ -4,6 +4,7 @@
 
 #include "content/MainScene.h"
 #include "customization/MenuDiceChoice.h"
+#include "customization/MenuWinUnlock.h"
 #include "dice/Dice.h"
 #include "dice/Character.h"
 #include "menus/MenuFixture.h"
@@ -71,7 +72,12 @@ TEST_F(MenuFlowTest, GamesStartWithThePlayButtonAndEndThroughTheWinAndLoseMenusB
     EXPECT_EQ(Shown(), std::vector<std::string>{"MenuWin"});
     EXPECT_FALSE(Platform::ButtonPress::Press(game->menuWin->bNext.Get())) << "not wired before its first frame";
     EXPECT_EQ(game->state(), States::Win);
-    PressAfterAMoment(game->menuWin->bNext);
+    // The first win reaches the first unlock step: once the bar has filled, claim is the way out.
+    auto* win = dynamic_cast<MenuWinUnlock*>(game->menuWin.Get());
+    ASSERT_NE(win, nullptr);
+    StepSeconds(MenuWinUnlock::TIME_TO_UPDATE * 2);
+    EXPECT_FALSE(win->bNext->gameObject()->activeSelf());
+    PressAfterAMoment(win->bClaim);
     EXPECT_EQ(game->state(), States::Home);
     EXPECT_EQ(NQBehaviour::DATAMANAGER->GetLevel(), 2);
     CloseTheDiceChoice();
