@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "customization/MainMenusFixture.h"
+#include "customization/CustomizeBuff.h"
+#include "customization/CustomizeMonster.h"
+#include "customization/MenuCustomize.h"
 #include "dice/Dice.h"
 #include "dice/Hand.h"
 #include "platform/ui/Image.h"
@@ -84,6 +87,8 @@ TEST_F(MenuDiceChoiceTest, ARewardedAdvertisementWatchedToItsEndUnlocksALockedTy
     EXPECT_EQ(choice->selectedDice(), "D8");
     EXPECT_FALSE(Shown());
     EXPECT_EQ(character()->FacesNumber(), 8);
+    EXPECT_EQ(game->menuCustomize->MonsterPanel()->NbFaces(), 8) << "the customization panels follow";
+    EXPECT_EQ(game->menuCustomize->BuffPanel()->NbFaces(), 8);
     EXPECT_EQ(FacesThrownNext(), 8u) << "the next game throws D8 dice";
 
     OpenFromHome();
