@@ -6,6 +6,10 @@
 #include "app/HeadlessScene.h"
 #include "app/PlayerBot.h"
 #include "core/ResourcesManager.h"
+#include "dice/Character.h"
+#include "dice/DiceDataAsset.h"
+#include "dice/Player.h"
+#include "menus/BonusModule.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "progression/DataManager.h"
@@ -32,6 +36,13 @@ AdCounts CountAds() {
     const GameShell::NQManager* root = GameShell::NQManager::instance.Get();
     const GameShell::NQDataManager* data = root != nullptr ? root->dataManager() : nullptr;
     return data != nullptr ? AdCounts{data->GetInterstitialsNb(), data->GetRewardedsNb()} : AdCounts{};
+}
+
+std::string BonusDiceName() {
+    const Player* player = NQBehaviour::PLAYER.Get();
+    const Character* character = player != nullptr ? player->character.Get() : nullptr;
+    const DiceDataAsset* data = character != nullptr ? character->BonusDiceData() : nullptr;
+    return data != nullptr ? data->name() : "";
 }
 
 Game::States CurrentState() {
@@ -78,6 +89,8 @@ std::optional<AutoplayGame> Autoplay::PlayGame() {
         std::fprintf(stderr, "orvane: the game did not start\n");
         return std::nullopt;
     }
+    record.bonusDice = BonusDiceName();
+    for (const Bonus* bonus : BonusModule::GetActiveBonuses()) record.bonuses.push_back(bonus->key);
     _tally.Reset();
     double seconds = 0;
     while (CurrentState() == Game::States::Playing && seconds < _gameTimeCap) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/GameDriver.h"
 #include "app/GameTally.h"
@@ -31,6 +32,8 @@ struct AutoplayGame {
     // Full-screen advertisements shown since the previous game's result: on the way back to Home and at the play press.
     int interstitials = 0;
     int rewarded = 0;
+    std::string bonusDice;  // the face set of the player's bonus monster die in this game; empty without one
+    std::vector<std::string> bonuses;  // the keys of the timed bonuses active in this game
 };
 
 // Plays whole games one after the other in a scene that holds the built main scene: Home (where the bot now and then

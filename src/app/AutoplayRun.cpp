@@ -34,6 +34,8 @@ std::string GameLine(const AutoplayGame& game) {
         {"zonesTriggered", game.zonesTriggered},
         {"caughtByTornadoes", game.caughtByTornadoes},
         {"advertisements", {{"interstitials", game.interstitials}, {"rewarded", game.rewarded}}},
+        {"bonusDice", game.bonusDice.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(game.bonusDice)},
+        {"bonuses", game.bonuses},
     };
     return line.dump();
 }

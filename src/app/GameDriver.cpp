@@ -1,5 +1,7 @@
 #include "app/GameDriver.h"
 
+#include "app/BonusOfferChoice.h"
+#include "app/BonusReelChoice.h"
 #include "core/Game.h"
 #include "customization/MenuDiceChoice.h"
 #include "customization/MenuWinUnlock.h"
@@ -43,6 +45,7 @@ void PressWayOutOfWin(const Game& game) {
 class MenuDriver final : public GameDriver {
 public:
     void PressPlay() override {
+        if (_reel.Press() || _offer.Press()) return;
         Game* game = NQBehaviour::GAME.Get();
         if (game == nullptr) return;
         // The dice choice covers the home screen on even levels: keep the type in use, as a person in a hurry does.
@@ -80,6 +83,10 @@ public:
         if (watched) Platform::ButtonPress::Press(network->closeButton());
         return true;
     }
+
+private:
+    BonusReelChoice _reel;
+    BonusOfferChoice _offer;
 };
 }  // namespace
 

@@ -70,12 +70,11 @@ void AgentController::Disable() {
 void AgentController::SetDestination(const Vector3& target) {
     Platform::NavMeshAgent* agent = Agent();
     agent->ResetPath();
-    Platform::NavMeshPath path;
-    if (agent->CalculatePath(target, path)) {
-        switch (path.status()) {
-            case Platform::NavMeshPathStatus::Complete: agent->SetPath(path); break;
+    if (agent->CalculatePath(target, _path)) {
+        switch (_path.status()) {
+            case Platform::NavMeshPathStatus::Complete: agent->SetPath(_path); break;
             case Platform::NavMeshPathStatus::Partial:
-                if (!path.corners().empty()) agent->SetDestination(path.corners().back());
+                if (!_path.corners().empty()) agent->SetDestination(_path.corners().back());
                 break;
             case Platform::NavMeshPathStatus::Invalid: break;
         }

@@ -3,6 +3,7 @@
 #include "core/NQBehaviour.h"
 #include "platform/math/Vector3.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshPath.h"
 #include "platform/scene/Ref.h"
 
 namespace Orvane {
@@ -39,6 +40,8 @@ private:
     Platform::Ref<Platform::NavMeshAgent> _navMeshAgent;
     float _initialSpeed = 0;
     float _cooldown = 0;
+    // Every destination is a new path, every frame: one path kept keeps its storage.
+    Platform::NavMeshPath _path;
 };
 
 }  // namespace Orvane

@@ -1,8 +1,6 @@
 #include "combat/AggressiveBehaviour.h"
 
-#include <limits>
-#include <vector>
-
+#include "combat/FighterRegistry.h"
 #include "combat/Monster.h"
 #include "core/Game.h"
 #include "dice/Dicer.h"
@@ -19,27 +17,6 @@ const Dicer* PlayerCharacter() {
     Player* player = NQBehaviour::PLAYER.Get();
     return player != nullptr ? player->character.Get() : nullptr;
 }
-
-// The fighters of the scene in scene order, on active objects. A fighter's own hierarchy (a monster's model, a
-// dicer's hands) holds no other fighter, so the walk does not go below one: that keeps the scan, which runs at every
-// blow and every hit, proportional to the number of fighters rather than to every part of every model.
-struct Fighters {
-    std::vector<Monster*> monsters;
-    std::vector<Dicer*> dicers;
-
-    void Collect(const Platform::GameObject& object) {
-        if (!object.activeInHierarchy()) return;
-        if (Monster* monster = object.GetComponent<Monster>()) {
-            monsters.push_back(monster);
-            return;
-        }
-        if (Dicer* dicer = object.GetComponent<Dicer>()) {
-            dicers.push_back(dicer);
-            return;
-        }
-        for (const auto& child : object.children()) Collect(*child);
-    }
-};
 
 bool IsGameIn(Game::States state) {
     Game* game = NQBehaviour::GAME.Get();
@@ -75,33 +52,18 @@ void AggressiveBehaviour::Action() {
 Platform::Transform* AggressiveBehaviour::GetClosestEnemy() const {
     Platform::Scene* scene = gameObject()->scene();
     if (scene == nullptr) return nullptr;
+    FighterRegistry& fighters = FighterRegistry::Of(*scene);
     const Platform::Vector3 here = transform()->position();
-    float bestDistance = std::numeric_limits<float>::infinity();
-    Platform::Transform* best = nullptr;
     const Dicer* owner = _owner.Get();
 
-    Fighters fighters;
-    for (const auto& root : scene->roots()) fighters.Collect(*root);
-
-    for (Monster* monster : fighters.monsters) {
-        const float distance = Platform::Vector3::Distance(here, monster->transform()->position());
-        if (distance < bestDistance && monster->Owner() != owner) {
-            bestDistance = distance;
-            best = monster->transform();
-        }
-    }
+    const FighterRegistry::Nearest<Monster> monster = fighters.NearestMonster(here, owner);
+    Platform::Transform* best = monster.fighter != nullptr ? monster.fighter->transform() : nullptr;
     // The opponent's monsters keep to the player's monsters while one is near.
-    if (owner != PlayerCharacter() && bestDistance <= _priorityRange) return best;
+    if (owner != PlayerCharacter() && monster.distance <= _priorityRange) return best;
 
     const Dicer* decoy = owner != nullptr ? owner->_dummy.Get() : nullptr;
-    for (Dicer* dicer : fighters.dicers) {
-        const float distance = Platform::Vector3::Distance(here, dicer->transform()->position());
-        if (distance < bestDistance && dicer != owner && dicer != decoy) {
-            bestDistance = distance;
-            best = dicer->transform();
-        }
-    }
-    return best;
+    const FighterRegistry::Nearest<Dicer> dicer = fighters.NearestDicer(here, owner, decoy, monster.distance);
+    return dicer.fighter != nullptr ? dicer.fighter->transform() : best;
 }
 
 }  // namespace Orvane

@@ -4,6 +4,7 @@
 
 #include "combat/AgentController.h"
 #include "combat/HpBar.h"
+#include "combat/FighterRegistry.h"
 #include "combat/ManagerMonsterDeathEvent.h"
 #include "combat/SpawnEffect.h"
 #include "dice/Character.h"
@@ -52,6 +53,7 @@ void Stop(const Platform::Ref<Platform::ParticleSystem>& effect) {
 
 void Monster::Awake() {
     AMonster::Awake();
+    FighterRegistry::Of(*gameObject()->scene()).Add(*this);
     _baseScale = transform()->localScale();
     _rigidbody = GetComponent<Platform::Rigidbody>();
     _animator = gameObject()->GetComponentInChildren<Platform::Animator>(true);
@@ -62,6 +64,11 @@ void Monster::Awake() {
 
 void Monster::Start() {
     if (ManagerMonsterDeathEvent* relay = ManagerMonsterDeathEvent::Instance.Get()) relay->RequestSubscribe(this);
+}
+
+void Monster::OnDestroy() {
+    AMonster::OnDestroy();
+    if (FighterRegistry* fighters = FighterRegistry::Find(*this)) fighters->Remove(*this);
 }
 
 void Monster::OnDestroyNotQuitting() { Platform::Tweens::Kill(transform()); }
@@ -116,6 +123,7 @@ void Monster::HideHpBar() {
 void Monster::SetOwner(Dicer* dicer) {
     AMonster::SetOwner(dicer);
     if (_rigidbody) _rigidbody->SetPassThroughGroup(Dicer::PassThroughGroupOf(dicer));
+    if (FighterRegistry* fighters = FighterRegistry::Find(*this)) fighters->OwnerChanged();
     if (dicer == nullptr || !_disk) return;
     Platform::Color color = dicer->Color();
     color.a = 0.7f;

@@ -82,6 +82,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void OnDestroyNotQuitting() override;
 
 private:

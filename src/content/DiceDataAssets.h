@@ -15,7 +15,7 @@ class DiceDataAssets {
 public:
     static constexpr std::string_view FOLDER = "Dice";
     // Where the parsed assets are registered: "DiceData/<name>".
-    static constexpr std::string_view REGISTERED_FOLDER = "DiceData";
+    static constexpr std::string_view REGISTERED_FOLDER = DiceDataAsset::REGISTERED_FOLDER;
 
     // None, with `error` saying why, when the text is not such an object or names a sprite that does not exist.
     static std::unique_ptr<DiceDataAsset> Parse(const std::string& name, std::string_view text, std::string& error);

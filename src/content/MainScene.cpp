@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "combat/ManagerMonsterDeathEvent.h"
+#include "content/BonusReelBuilder.h"
+#include "content/BonusRewardBuilder.h"
 #include "content/BuffCatalog.h"
 #include "content/FeaturesUnlockBuilder.h"
 #include "content/GameOverlay.h"
@@ -49,8 +51,8 @@ GameObject* AddCamera(const ResourceObject& settings) {
     object->transform()->SetLocalPosition(SceneValues::VectorOf(camera, "position", {0, 10, -14}));
     object->transform()->SetLocalEulerAngles(SceneValues::VectorOf(camera, "eulerAngles", {28, 0, 0}));
     auto* lens = object->AddComponent<Platform::Camera>();
-    // The die models of the menus are drawn by their own cameras.
-    lens->cullingMask &= ~(1u << MenuDiceChoiceBuilder::MODEL_LAYER);
+    // The bonus reel and the die models of the menus are drawn by their own cameras.
+    lens->cullingMask = ~(BonusReelBuilder::LAYER_BIT | (1u << MenuDiceChoiceBuilder::MODEL_LAYER));
     lens->fieldOfView = SceneValues::NumberOf(camera, "fieldOfView", lens->fieldOfView, {1, 179});
     object->AddComponent<Cam>()->nqCamera = lens;
     return object;
@@ -61,6 +63,7 @@ void AddSun(const ResourceObject& settings) {
     GameObject* object = GameObject::Create("Sun");
     object->transform()->SetEulerAngles(SceneValues::VectorOf(sun, "eulerAngles", {55, -35, 0}));
     auto* light = object->AddComponent<Platform::Light>();
+    light->cullingMask = ~BonusReelBuilder::LAYER_BIT;
     light->intensity = SceneValues::NumberOf(sun, "intensity", light->intensity, {0, 100});
 }
 }  // namespace
@@ -105,6 +108,7 @@ bool MainScene::Build() {
     AddSun(settings);
     GameObject::Create("ManagerMonsterDeathEvent")->AddComponent<ManagerMonsterDeathEvent>();
     Game* game = GameObject::Create("Game")->AddComponent<Game>();
+    BonusRewardBuilder::BuildModule();
     // The hands, the character and the overlay listen to the game from their creation.
     const Player* player = PlayerSeat::Build(settings, *camera);
     Character* character = player->character.Get();

@@ -12,6 +12,7 @@
 
 #include "core/Map.h"
 #include "core/ResourcesManager.h"
+#include "menus/ExcludeBonus.h"
 #include "platform/base/Log.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/BoxCollider.h"
@@ -164,6 +165,19 @@ std::optional<int> IndexOf(const std::string& name) {
     if (error != std::errc() || end != last || index < 0) return std::nullopt;
     return index;
 }
+
+// "excludeBonuses": the keys of the timed bonuses that do not run on this map.
+bool AddExcludedBonuses(GameObject& root, const ResourceObject& layout) {
+    const nlohmann::json* keys = layout.Authored("excludeBonuses");
+    if (keys == nullptr) return true;
+    if (!keys->is_array() ||
+        !std::all_of(keys->begin(), keys->end(), [](const nlohmann::json& key) { return key.is_string(); })) {
+        layout.Report("excludeBonuses", "must be an array of bonus keys");
+        return false;
+    }
+    root.AddComponent<ExcludeBonus>()->bonuses = keys->get<std::vector<std::string>>();
+    return true;
+}
 }  // namespace
 
 std::unique_ptr<GameObject> MapBuilder::Build(const std::string& mapName, const std::string& layoutJson) {
@@ -181,6 +195,7 @@ std::unique_ptr<GameObject> MapBuilder::Build(const std::string& mapName, const 
     const nlohmann::json* elements = layout->Authored("elements");
     if (!MapElements::Add(*root, mapName, elements != nullptr ? *elements : nlohmann::json(), width, length))
         return nullptr;
+    if (!AddExcludedBonuses(*root, *layout)) return nullptr;
     if (layout->Has("opponent")) {
         const std::optional<ResourceObject> opponent = layout->Object("opponent");
         if (!opponent || OpponentBuilder::Build(*root, *opponent) == nullptr) return nullptr;

@@ -22,6 +22,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -52,6 +53,7 @@ void AddModel(RectTransform& parent, int faces) {
     if (!model) return;
     auto* camera = GameObject::Create("Camera", parent.transform())->AddComponent<Platform::Camera>();
     MenuDiceChoiceBuilder::SetUpModelCamera(*camera, MODEL_TEXTURE);
+    MenuDiceChoiceBuilder::ShowModelCamera(parent, *camera);
     GameObject* copy = Platform::Instantiate(*model, parent.transform());
     copy->transform()->SetLocalPosition({0, 0, MenuDiceChoiceBuilder::MODEL_DEPTH});
     copy->transform()->SetLocalScale(Platform::Vector3::one() * MODEL_SCALE);
@@ -73,7 +75,7 @@ XpBar* AddBar(RectTransform& parent, const Place& place) {
     Platform::Image* fill = MenuWidgets::AddImage(*MenuWidgets::AddFullRect("Fill", *rect->transform()), BAR_FILL, false);
     fill->type = Platform::Image::Type::Filled;
     fill->fillMethod = Platform::Image::FillMethod::Horizontal;
-    Platform::Text* text = MenuWidgets::AddPlainLabel("Amount", *rect->transform(), {{0.5f, 0.5f}, place.size, place.fontSize},
+    Platform::Text* text = MenuWidgets::AddText("Amount", *rect->transform(), {{0.5f, 0.5f}, place.size, place.fontSize},
                                                       Color::white());
     auto* bar = rect->gameObject()->AddComponent<XpBar>();
     bar->SetViews(fill, text);
@@ -97,7 +99,7 @@ DiceButton* AddTypeButton(Platform::Transform& parent, const Place& place, int f
     MenuWidgets::AddImage(*badge, palette.primary, false);
     MenuWidgets::AddLabel("Label", *badge->transform(), {{0.5f, 0.5f}, badge->sizeDelta(), 38}, "DICE_UNLOCK",
                           palette.primaryText);
-    Platform::Text* name = MenuWidgets::AddPlainLabel(
+    Platform::Text* name = MenuWidgets::AddText(
         "Name", *rect->transform(), MenuWidgets::PlaceOf(values, "name", {{0.5f, 0.12f}, {280, 80}, 56}), palette.title);
     name->SetText(key);
     RectTransform* padlock = MenuWidgets::AddFullRect("Lock", *rect->transform());
@@ -122,6 +124,12 @@ void MenuDiceChoiceBuilder::SetUpModelCamera(Platform::Camera& camera, int size)
     camera.backgroundColor = {0, 0, 0, 0};
     camera.cullingMask = 1u << MODEL_LAYER;
     camera.targetTexture = std::make_shared<Platform::RenderTexture>(size, size, "DiceModel");
+}
+
+void MenuDiceChoiceBuilder::ShowModelCamera(RectTransform& rect, const Platform::Camera& camera) {
+    auto* picture = rect.gameObject()->AddComponent<Platform::RawImage>();
+    picture->texture = camera.targetTexture;
+    picture->raycastTarget = false;
 }
 
 MenuDiceChoice* MenuDiceChoiceBuilder::Build(const ResourceObject& menus, const MenuWidgets::Palette& palette) {

@@ -7,6 +7,7 @@ class MenuDiceChoice;
 }
 namespace Orvane::Platform {
 class Camera;
+class RectTransform;
 }
 
 namespace Orvane::Content {
@@ -26,6 +27,8 @@ public:
 
     // A camera that draws the models' layer, and nothing else, into a square texture of `size` pixels.
     static void SetUpModelCamera(Platform::Camera& camera, int size);
+    // The rectangle shows what the camera draws.
+    static void ShowModelCamera(Platform::RectTransform& rect, const Platform::Camera& camera);
 
     static MenuDiceChoice* Build(const ResourceObject& menus, const MenuWidgets::Palette& palette);
 };

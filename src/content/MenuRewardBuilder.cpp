@@ -37,7 +37,7 @@ MenuReward* MenuRewardBuilder::Build(const ResourceObject& menus, const MenuWidg
     picture->preserveAspect = true;
     // The amount is a number, not a text to translate.
     const Place amountPlace = MenuWidgets::PlaceOf(values, "amount", {{0.5f, 0.38f}, {600, 150}, 110});
-    Platform::Text* amount = MenuWidgets::AddPlainLabel("Amount", *card->transform(), amountPlace, palette.primary);
+    Platform::Text* amount = MenuWidgets::AddText("Amount", *card->transform(), amountPlace, palette.primary);
 
     auto* menu = canvas->gameObject()->AddComponent<MenuReward>();
     menu->bBackground = backgroundButton;

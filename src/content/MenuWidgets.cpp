@@ -96,8 +96,8 @@ Platform::Image* MenuWidgets::AddImage(RectTransform& rect, const Color& color, 
     return image;
 }
 
-Platform::Text* MenuWidgets::AddPlainLabel(const char* name, Platform::Transform& parent, const Place& place,
-                                           const Color& color) {
+Platform::Text* MenuWidgets::AddText(const char* name, Platform::Transform& parent, const Place& place,
+                                     const Color& color) {
     auto* label = AddRect(name, parent, place)->gameObject()->AddComponent<Platform::Text>();
     label->color = color;
     label->fontSize = place.fontSize;
@@ -109,7 +109,7 @@ Platform::Text* MenuWidgets::AddPlainLabel(const char* name, Platform::Transform
 
 Platform::Text* MenuWidgets::AddLabel(const char* name, Platform::Transform& parent, const Place& place,
                                       const std::string& key, const Color& color) {
-    Platform::Text* label = AddPlainLabel(name, parent, place, color);
+    Platform::Text* label = AddText(name, parent, place, color);
     // The design-time text is the key; the translation replaces it at once.
     label->SetText(key);
     label->gameObject()->AddComponent<GameShell::I18nElement>();

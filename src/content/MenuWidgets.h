@@ -60,12 +60,12 @@ public:
     static Platform::RectTransform* AddFullRect(const char* name, Platform::Transform& parent);
     // A plain coloured rectangle; it takes pointers only when `blocksPointers`.
     static Platform::Image* AddImage(Platform::RectTransform& rect, const Platform::Color& color, bool blocksPointers);
+    // A centred, bold label over the whole rectangle whose text the code sets; it never takes pointers.
+    static Platform::Text* AddText(const char* name, Platform::Transform& parent, const Place& place,
+                                   const Platform::Color& color);
     // A centred, bold label over the whole rectangle showing the text of `key`; it never takes pointers.
     static Platform::Text* AddLabel(const char* name, Platform::Transform& parent, const Place& place,
                                     const std::string& key, const Platform::Color& color);
-    // A centred, bold label that shows numbers or names set by code, never translated; it never takes pointers.
-    static Platform::Text* AddPlainLabel(const char* name, Platform::Transform& parent, const Place& place,
-                                         const Platform::Color& color);
     // A coloured button with a darker lip under it and its label showing the text of `key`.
     static Platform::Button* AddButton(const char* name, Platform::Transform& parent, const Place& place,
                                        const std::string& key, const ButtonLook& look);

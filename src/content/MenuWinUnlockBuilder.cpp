@@ -51,7 +51,7 @@ void AddUnlockPanel(MenuWinUnlock& menu, Platform::Transform& canvas, const Reso
     fill->fillMethod = Platform::Image::FillMethod::Vertical;
     fill->SetFillAmount(0);
     const Place percentPlace = MenuWidgets::PlaceOf(values, "percent", {{0.5f, -0.12f}, {300, 80}, 60});
-    menu._percentTxt = MenuWidgets::AddPlainLabel("Percent", *bar->transform(), percentPlace, palette.win);
+    menu._percentTxt = MenuWidgets::AddText("Percent", *bar->transform(), percentPlace, palette.win);
     menu._backImg = back;
     menu._fillImg = fill;
 
@@ -83,6 +83,7 @@ void AddNewDicePanel(MenuWinUnlock& menu, Platform::Transform& canvas, const Res
         "Model", *panel->transform(), MenuWidgets::PlaceOf(values, "newDiceModel", {{0.5f, 0.52f}, {300, 300}, 0}));
     auto* camera = Platform::GameObject::Create("Camera", picture->transform())->AddComponent<Platform::Camera>();
     MenuDiceChoiceBuilder::SetUpModelCamera(*camera, NEW_DICE_TEXTURE);
+    MenuDiceChoiceBuilder::ShowModelCamera(*picture, *camera);
     menu.rCam = camera;
     menu.bGet = MenuWidgets::AddButton("Get", *panel->transform(),
                                        MenuWidgets::PlaceOf(values, "get", {{0.5f, 0.14f}, {520, 130}, 56}),

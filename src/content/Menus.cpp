@@ -1,5 +1,7 @@
 #include "content/Menus.h"
 
+#include "content/BonusReelBuilder.h"
+#include "content/BonusRewardBuilder.h"
 #include "content/MenuCustomizeBuilder.h"
 #include "content/MenuDiceChoiceBuilder.h"
 #include "content/MenuGameBuilder.h"
@@ -11,6 +13,8 @@
 #include "customization/MenuCustomize.h"
 #include "customization/MenuDiceChoice.h"
 #include "customization/MenuWinUnlock.h"
+#include "menus/BMReward.h"
+#include "menus/UI_BonusDiceManager.h"
 
 namespace Orvane::Content {
 
@@ -26,6 +30,8 @@ void Menus::Build(const ResourceObject& settings, Game& game, const Character& c
     game.menuDiceChoice = MenuDiceChoiceBuilder::Build(menus, palette);
     if (monsters != nullptr && buffs != nullptr)
         game.menuCustomize = MenuCustomizeBuilder::Build(menus, palette, *monsters, *buffs);
+    game.menuDiceBonusRoll = BonusReelBuilder::Build(menus, palette);
+    game.menuBonusReward = BonusRewardBuilder::BuildMenu(menus, palette);
 }
 
 }  // namespace Orvane::Content

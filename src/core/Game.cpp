@@ -65,10 +65,11 @@ void Game::EnterHome() {
 void Game::ShowPlayOrBonusReel(int level) {
     const Character* character = PLAYER ? PLAYER->character.Get() : nullptr;
     const bool bonusPending = character != nullptr && character->HasBonusRunning();
-    // Without a bonus reel in the scene the play button stays: hiding it would leave no way into the next game.
-    const bool showPlay = level < 3 || bonusPending || !menuDiceBonusRoll;
+    const bool showPlay = level < 3 || bonusPending;
     if (menuDiceBonusRoll) menuDiceBonusRoll->gameObject()->SetActive(!showPlay);
     if (menuHome && menuHome->bPlay) menuHome->bPlay->gameObject()->SetActive(showPlay);
+    // From level 3 every Home offers something: the reel, or while its die runs, the timed bonuses.
+    if (showPlay && level >= 3 && menuBonusReward) menuBonusReward->Display();
 }
 
 void Game::EnterWin() {
@@ -93,8 +94,8 @@ void Game::Lose() {
 void Game::HideAllMenus() {
     for (AMenu* menu : {static_cast<AMenu*>(menuHome.Get()), static_cast<AMenu*>(menuGame.Get()),
                         static_cast<AMenu*>(menuLose.Get()), static_cast<AMenu*>(menuWin.Get()),
-                        static_cast<AMenu*>(menuCustomize.Get()),
-                        static_cast<AMenu*>(menuReward.Get()), menuDiceChoice.Get()}) {
+                        static_cast<AMenu*>(menuCustomize.Get()), static_cast<AMenu*>(menuReward.Get()),
+                        menuDiceChoice.Get(), menuBonusReward.Get()}) {
         if (menu != nullptr) menu->Hide();
     }
 }

@@ -33,6 +33,8 @@ public:
     // The feature unlock (a FeaturesUnlock), enabled when the game starts.
     Platform::Ref<NQBehaviour> _unlock;
     Platform::Ref<AMenu> menuDiceChoice;
+    // Offered at Home when the bonus reel is not: timed bonuses against rewarded advertisements.
+    Platform::Ref<AMenu> menuBonusReward;
 
     States state() const { return _state; }
     // Raises onStateChange with the new state before the state's own work; assigning the current state does nothing.

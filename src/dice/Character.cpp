@@ -12,6 +12,8 @@
 #include "dice/DiceDataAsset.h"
 #include "dice/Hand.h"
 #include "platform/base/Log.h"
+#include "platform/resources/Resources.h"
+#include "progression/ADataManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
@@ -59,6 +61,7 @@ void Character::Awake() {
     Dicer::Awake();
     if (GAME) GAME->onStateChange().Add(this, &Character::OnStateChange);
     _rotation = transform()->rotation();
+    RestoreBonus();
     if (_dummy) _dummy->OnDeath.Add(this, &Character::Die);
 }
 
@@ -98,7 +101,28 @@ Dice* Character::GetPrefabDiceMonster(int nbFaces) const {
 void Character::SetBonusDiceMonster(DiceDataAsset* nextData, int persistance) {
     _nextBonusMonsterDice = nextData;
     _bonusPersistance = persistance;
+    SaveBonus();
     if (LeftHand() != nullptr) LeftHand()->SetDiceBonus(nextData);
+}
+
+// A claimed die was paid for with an advertisement: quitting between two games must not take it away.
+void Character::SaveBonus() const {
+    const DiceDataAsset* data = _nextBonusMonsterDice.Get();
+    ADataManager::SetString(BONUS_DICE_KEY, data != nullptr ? data->name() : "");
+    ADataManager::SetInt(BONUS_PERSISTANCE_KEY, data != nullptr ? _bonusPersistance : 0);
+}
+
+void Character::RestoreBonus() {
+    const std::string name = ADataManager::GetString(BONUS_DICE_KEY);
+    const int persistance = ADataManager::GetInt(BONUS_PERSISTANCE_KEY, 0);
+    if (name.empty() || persistance <= 0) return;
+    auto* data = Platform::Resources::Load<DiceDataAsset>(std::string(DiceDataAsset::REGISTERED_FOLDER) + "/" + name);
+    if (data == nullptr) {
+        Platform::Log::Warning("dice", "the saved bonus die " + name + " no longer exists");
+        return;
+    }
+    _nextBonusMonsterDice = data;
+    _bonusPersistance = persistance;
 }
 
 void Character::SetDiceHeldData(DiceDataAsset* data) {
@@ -151,7 +175,9 @@ void Character::OnStateChange(Game::States state) {
             return;
         case Game::States::Win:
         case Game::States::Lose:
+            if (!_nextBonusMonsterDice) return;
             if (--_bonusPersistance <= 0) _nextBonusMonsterDice.Reset();
+            SaveBonus();
             return;
     }
 }

@@ -15,6 +15,10 @@ class Monster;
 // whose death loses the game.
 class Character : public Dicer {
 public:
+    // Where the bonus die and the games it has left are kept between launches.
+    static constexpr const char* BONUS_DICE_KEY = "BonusDiceData";
+    static constexpr const char* BONUS_PERSISTANCE_KEY = "BonusDicePersistance";
+
     Character() = default;
     Character(const Character& other);
 
@@ -65,6 +69,8 @@ protected:
 private:
     static void EvolvePair(const Platform::Ref<Dice>& monster, const Platform::Ref<Dice>& buff);
     void OnStateChange(Game::States state);
+    void SaveBonus() const;
+    void RestoreBonus();
 
     Platform::Ref<Dice> _prefabD2Monster;
     Platform::Ref<Dice> _prefabD2Buff;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/resources/Asset.h"
@@ -17,6 +18,8 @@ class Sprite;
 class DiceDataAsset : public Platform::Asset {
 public:
     static constexpr size_t DEFAULT_FACE_COUNT = 6;
+    // Where the face sets are registered: "DiceData/<name>".
+    static constexpr std::string_view REGISTERED_FOLDER = "DiceData";
 
     explicit DiceDataAsset(std::string name = "DiceDataAsset")
         : Asset(std::move(name)), _arrFaces(DEFAULT_FACE_COUNT, nullptr) {}

@@ -1,5 +1,6 @@
 #include "dice/Dicer.h"
 
+#include "combat/FighterRegistry.h"
 #include "combat/MonsterDice.h"
 #include "dice/Hand.h"
 #include "dice/Player.h"
@@ -14,6 +15,16 @@ int Dicer::PassThroughGroupOf(const Dicer* dicer) {
     if (dicer == nullptr) return 0;
     const Player* player = PLAYER.Get();
     return player != nullptr && player->character.Get() == dicer ? 1 : 2;
+}
+
+void Dicer::Awake() {
+    ADamageable::Awake();
+    FighterRegistry::Of(*gameObject()->scene()).Add(*this);
+}
+
+void Dicer::OnDestroy() {
+    ADamageable::OnDestroy();
+    if (FighterRegistry* fighters = FighterRegistry::Find(*this)) fighters->Remove(*this);
 }
 
 void Dicer::SetLeftHand(Hand* hand) { _leftHand = hand; }

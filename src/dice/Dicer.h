@@ -75,6 +75,8 @@ public:
     bool CallMethod(std::string_view name) override;
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     // Both hands take new copies of the given templates; `nb` is the new face count.
     virtual void ChangeDice(Dice* monsterDice, Dice* buffDice, int nb);
 

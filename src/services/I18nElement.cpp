@@ -13,7 +13,8 @@ void I18nElement::Awake() {
         Platform::Log::Error("i18n", "Text component not found for translation");
         return;
     }
-    _key = _text->text();
+    // A copy of a label already translated keeps the key it was copied with: its text is no longer the key.
+    if (_key.empty()) _key = _text->text();
     _text->SetText(I18nManager::Lookup(_key));
 }
 

@@ -122,7 +122,11 @@ TEST(AutoplayLineTest, TheLinesCarryEveryFieldInOrder) {
     EXPECT_EQ(App::GameLine(game),
               R"({"game":2,"level":3,"map":"Map2","result":"Lose","seconds":12.5,)"
               R"("diceThrown":{"player":4,"opponent":3},"monstersSummoned":{"player":2,"opponent":1},)"
-              R"("zonesTriggered":2,"caughtByTornadoes":5,"advertisements":{"interstitials":1,"rewarded":0}})");
+              R"("zonesTriggered":2,"caughtByTornadoes":5,"advertisements":{"interstitials":1,"rewarded":0},)"
+              R"("bonusDice":null,"bonuses":[]})");
+    game.bonusDice = "BonusRare1";
+    game.bonuses = {"bear", "hotdog"};
+    EXPECT_NE(App::GameLine(game).find(R"("bonusDice":"BonusRare1","bonuses":["bear","hotdog"]})"), std::string::npos);
 
     App::AutoplaySummary summary;
     for (const char* result : {"Win", "Lose", "Timeout", "Win"}) {

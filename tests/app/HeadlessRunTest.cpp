@@ -106,7 +106,13 @@ TEST(HeadlessRunTest, AutoplayGamesEndAndAWinContinuesAtTheNextLevelAndMapInANew
         // longer than that, so each later game begins with one on the way back to Home, and the play press that
         // follows within the interval shows none.
         EXPECT_EQ(game["advertisements"]["interstitials"], i == 0 ? 0 : 1);
-        EXPECT_EQ(game["advertisements"]["rewarded"], 0);
+        // Rewarded advertisements buy the reel's bonus die or, while one runs, a timed bonus: from level 3, one a Home.
+        const int rewarded = game["advertisements"]["rewarded"].get<int>();
+        EXPECT_LE(rewarded, 1);
+        if (rewarded > 0) {
+            EXPECT_GE(level, 3);
+            EXPECT_TRUE(game["bonusDice"].is_string());
+        }
         EXPECT_EQ(game["game"], i + 1);
         EXPECT_EQ(game["level"], level);
         EXPECT_EQ(game["map"], "Map" + std::to_string(level - 1));

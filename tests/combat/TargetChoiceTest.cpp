@@ -111,6 +111,39 @@ TEST_F(TargetChoiceTest, MonstersUnderTheMapCountAndMonstersOnInactiveObjectsDoN
     EXPECT_EQ(Behaviour(chooser)->target(), underMap->transform());
 }
 
+// The scene's order decides a tie, not the order the monsters were made in.
+TEST_F(TargetChoiceTest, TieGoesToTheEarlierInSceneOrderWhateverOrderTheyWereMadeIn) {
+    BuildSides();
+    MakeMonster(opponent, {4, 0, 0});
+    Monster* madeLater = MakeMonster(opponent, {-4, 0, 0});
+    madeLater->transform()->SetAsFirstSibling();
+    Monster* chooser = MakeMonster(character, Vector3::zero());
+    StepFrames(1);
+    EXPECT_EQ(Behaviour(chooser)->target(), madeLater->transform());
+}
+
+// Each choice sees the fight as it stands then: who moved, who changed sides, who left the field since the last one.
+TEST_F(TargetChoiceTest, EachChoiceSeesMovesSideChangesAndDeactivationsSinceTheLastOne) {
+    BuildSides();
+    Monster* near = MakeMonster(opponent, {2, 0, 0});
+    Monster* far = MakeMonster(opponent, {5, 0, 0});
+    Monster* farther = MakeMonster(opponent, {7, 0, 0});
+    Monster* chooser = MakeMonster(character, Vector3::zero());
+    StepFrames(1);
+    AMonsterBehaviour* behaviour = Behaviour(chooser);
+    ASSERT_EQ(behaviour->target(), near->transform());
+
+    Place(near, {9, 0, 0});
+    behaviour->Aggro();
+    EXPECT_EQ(behaviour->target(), far->transform()) << "after a move";
+    far->SetOwner(character);
+    behaviour->Aggro();
+    EXPECT_EQ(behaviour->target(), farther->transform()) << "after a change of side";
+    farther->gameObject()->SetActive(false);
+    behaviour->Aggro();
+    EXPECT_EQ(behaviour->target(), near->transform()) << "after a deactivation";
+}
+
 TEST_F(TargetChoiceTest, DestroyedTargetIsReplacedNextFrameAndWithNoEnemyLeftTheMonsterStands) {
     BuildSides();
     Monster* first = MakeMonster(opponent, {2, 0, 0});

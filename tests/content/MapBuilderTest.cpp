@@ -17,6 +17,7 @@
 #include "dice/Challenger.h"
 #include "dice/Dice.h"
 #include "dice/Hand.h"
+#include "menus/ExcludeBonus.h"
 #include "platform/base/Log.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshPath.h"
@@ -47,6 +48,15 @@ TEST(MapBuilderTest, BuildsAFloorAndTheObstaclesUnderAMapRoot) {
     EXPECT_EQ(rock->localPosition(), (Platform::Vector3{1, 0.5f, 2}));
     EXPECT_NEAR(rock->localEulerAngles().y, 90, 1e-3);
     EXPECT_TRUE(rock->gameObject()->CompareTag("Obstacle"));
+}
+
+TEST(MapBuilderTest, AMapNamesTheBonusesThatDoNotRunOnIt) {
+    auto level = MapBuilder::Build("MapX", R"({"floor": {"width": 5, "length": 5}, "excludeBonuses": ["hotdog"]})");
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(level->GetComponent<ExcludeBonus>(), nullptr);
+    EXPECT_EQ(level->GetComponent<ExcludeBonus>()->bonuses, std::vector<std::string>{"hotdog"});
+    EXPECT_EQ(MapBuilder::Build("MapY", R"({"floor": {"width": 5, "length": 5}})")->GetComponent<ExcludeBonus>(),
+              nullptr);
 }
 
 TEST(MapBuilderTest, RimKeepsDiceRollingAtFullSpeedOnTheFloor) {
@@ -129,6 +139,8 @@ TEST(MapBuilderTest, MalformedLayoutsAreRefusedNamingTheFileTheFieldAndWhatItAll
          R"("elements[0]" "interval")"},
         {"{" + floor + R"(, "elements": [{"kind": "moles", "holes": [[0, 0, 0]], "timeToLive": "long"}]})",
          R"("elements[0]" "timeToLive")"},
+        {"{" + floor + R"(, "excludeBonuses": "bear"})", R"("excludeBonuses" must be an array of bonus keys)"},
+        {"{" + floor + R"(, "excludeBonuses": ["bear", 3]})", R"("excludeBonuses" must be an array of bonus keys)"},
     };
     // No die templates are registered, so an opponent cannot be given its dice.
     Platform::Resources::Clear();

@@ -188,16 +188,13 @@ TEST_F(GameFlowTest, AtHomeThePlayButtonGivesWayToTheBonusReelFromLevelThreeUnle
     struct Case {
         int level;
         bool bonusPending;
-        bool reelInScene;
         bool playShown;
     };
     const Case cases[] = {
-        {1, false, true, true}, {2, true, true, true},   {3, false, true, false},
-        {4, true, true, true},  {6, false, true, false}, {5, false, false, true},  // no reel: play stays
+        {1, false, true}, {2, true, true}, {3, false, false}, {4, true, true}, {6, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "level " << c.level << (c.bonusPending ? ", bonus" : "")
-                                        << (c.reelInScene ? "" : ", no reel"));
+        SCOPED_TRACE(testing::Message() << "level " << c.level << (c.bonusPending ? ", bonus" : ""));
         scene = std::make_unique<Platform::Scene>();
         ADataManager::SetInt("LEVEL", c.level);
         BuildServices(1);
@@ -207,13 +204,11 @@ TEST_F(GameFlowTest, AtHomeThePlayButtonGivesWayToTheBonusReelFromLevelThreeUnle
         auto* home = Create("Home")->AddComponent<MenuHome>();
         home->bPlay = Create("Play", home->transform())->AddComponent<Platform::Button>();
         game->menuHome = home;
-        NQBehaviour* reel = nullptr;
-        if (c.reelInScene) game->menuDiceBonusRoll = reel = Create("Reel")->AddComponent<NQBehaviour>();
+        NQBehaviour* reel = Create("Reel")->AddComponent<NQBehaviour>();
+        game->menuDiceBonusRoll = reel;
         StepFrames(1);
         EXPECT_EQ(home->bPlay->gameObject()->activeSelf(), c.playShown);
-        if (reel != nullptr) {
-            EXPECT_EQ(reel->gameObject()->activeSelf(), !c.playShown);
-        }
+        EXPECT_EQ(reel->gameObject()->activeSelf(), !c.playShown);
     }
 }
 

@@ -122,9 +122,9 @@ TEST_F(MenuFlowTest, EveryLabelOfTheMenusShowsItsEnglishText) {
         EXPECT_FALSE(element->key().empty());
         EXPECT_NE(text->text(), element->key()) << "no English text for " << element->key();
     }
-    EXPECT_EQ(labels, 52u) << "home 5, in-game 1, lose 2, win 8 (result 2, unlock panel 4, new-die panel 2), reward 3, "
-                              "customization 5 and 4 on each page, dice choice 20 (title, close, and per type its "
-                              "badge, padlock and evolve button)";
+    EXPECT_EQ(labels, 58u) << "home 5, in-game 1, lose 2, win 8 (result 2, unlock panel 4, new-die panel 2), reward 3, "
+                              "customization 5 and 4 on each page, bonus reel 3, bonus offer 3, dice choice 20 "
+                              "(title, close, and per type its badge, padlock and evolve button)";
     EXPECT_FALSE(log.Contains("Couldn't find"));
 }
 

@@ -14,6 +14,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDrawList.h"
 #include "support/SceneFixture.h"
@@ -31,16 +32,19 @@ public:
         cameras = frame.cameras;
         meshes = frame.meshes.size();
         unlit = frame.unlit.size();
-        light = frame.light;
+        light = frame.cameras.empty() ? LightState{} : frame.cameras.back().light;
         if (!frame.cameras.empty()) pass.Prepare(frame, frame.cameras.back());
     }
     void RenderUi(const UiDrawList& list) override {
         calls += 'U';
         uiCommands = list.commands.size();
+        uiTextures.clear();
+        for (const UiDrawCommand& command : list.commands) uiTextures.push_back(command.texture);
     }
     int frames = 0;
     std::string calls;  // R for a frame, U for its user interface
     size_t uiCommands = 0;
+    std::vector<UiTexture> uiTextures;
     std::vector<CameraState> cameras;
     size_t meshes = 0, unlit = 0;
     LightState light;
@@ -108,6 +112,28 @@ TEST_F(RenderSystemTest, TheUserInterfaceFollowsEachFrameOnceTheSceneHasOne) {
     EXPECT_EQ(backend.uiCommands, 1u);
 }
 
+// A small scene filmed by its own camera shows in the interface through the texture the camera fills.
+TEST_F(RenderSystemTest, ARawImageShowsWhatItsCameraDrewIntoItsTexture) {
+    AddCamera();
+    Camera* reel = AddCamera({0, -200, -5}, {0, 0, 0});
+    reel->targetTexture = std::make_shared<RenderTexture>(256, 256);
+    GameObject* canvas = Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    GameObject* panel = Create("Panel", canvas->transform());
+    panel->AddComponent<RectTransform>();
+    panel->AddComponent<Image>();
+    GameObject* view = Create("ReelView", canvas->transform());
+    view->AddComponent<RectTransform>();
+    view->AddComponent<RawImage>()->texture = reel->targetTexture;
+    StepFrames(1);
+    ASSERT_EQ(backend.uiTextures.size(), 2u) << "the panel and the view cannot share a draw";
+    EXPECT_EQ(backend.uiTextures[0].renderTexture, nullptr);
+    EXPECT_EQ(backend.uiTextures[1].renderTexture, reel->targetTexture.get());
+    ASSERT_FALSE(backend.cameras.empty());
+    EXPECT_EQ(backend.cameras[0].target, reel->targetTexture.get()) << "filled before the interface is drawn";
+}
+
 TEST_F(RenderSystemTest, CamerasFillTexturesFirstThenDrawByDepthAndTheFirstLightShines) {
     Camera* front = AddCamera();
     front->depth = 5;
@@ -130,6 +156,38 @@ TEST_F(RenderSystemTest, CamerasFillTexturesFirstThenDrawByDepthAndTheFirstLight
     StepFrames(1);
     EXPECT_NEAR(backend.light.direction.y, -1, 1e-5f);
     EXPECT_EQ(backend.light.shadows, LightShadows::Hard);
+}
+
+// A reel drawn into a texture brings its own light on its own layer: neither light reaches the other's camera.
+TEST_F(RenderSystemTest, EachCameraIsLitByTheFirstLightSharingOneOfItsLayers) {
+    constexpr uint32_t REEL = 1u << 9;
+    Camera* screen = AddCamera();
+    screen->cullingMask = ~REEL;
+    Camera* reel = AddCamera();
+    reel->cullingMask = REEL;
+    reel->targetTexture = std::make_shared<RenderTexture>(64, 64);
+    GameObject* sun = Create("Sun");
+    sun->transform()->SetEulerAngles({90, 0, 0});
+    sun->AddComponent<Light>()->cullingMask = ~REEL;
+    GameObject* lamp = Create("ReelLight");
+    lamp->transform()->SetEulerAngles({0, 90, 0});
+    Light* reelLight = lamp->AddComponent<Light>();
+    reelLight->cullingMask = REEL;
+    reelLight->shadows = LightShadows::None;
+    reelLight->intensity = 2;
+    StepFrames(1);
+    ASSERT_EQ(backend.cameras.size(), 2u);
+    EXPECT_EQ(backend.cameras[0].camera, reel);
+    EXPECT_NEAR(backend.cameras[0].light.direction.x, 1, 1e-5f);
+    EXPECT_EQ(backend.cameras[0].light.shadows, LightShadows::None);
+    EXPECT_EQ(backend.cameras[0].light.intensity, 2);
+    EXPECT_NEAR(backend.cameras[1].light.direction.y, -1, 1e-5f);
+    EXPECT_EQ(backend.cameras[1].light.shadows, LightShadows::Soft);
+
+    reelLight->SetEnabled(false);
+    StepFrames(1);
+    EXPECT_EQ(backend.cameras[0].light.direction, RenderSystem::DefaultLight().direction)
+        << "the sun keeps off the reel's layer";
 }
 
 TEST_F(RenderSystemTest, ManyBoxesOfOneMeshDrawInOneBatchWhateverTheirColours) {

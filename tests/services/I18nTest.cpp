@@ -5,6 +5,7 @@
 
 #include "platform/resources/Resources.h"
 #include "platform/resources/TextAsset.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Text.h"
 #include "services/I18nElement.h"
 #include "services/I18nManager.h"
@@ -101,6 +102,12 @@ TEST_F(I18nTest, ALabelKeepsItsDesignTimeTextAsTheKeyAndShowsItsTranslation) {
     Platform::Text* label = AddLabel("HOME_PLAY");
     EXPECT_EQ(label->text(), "PLAY");
     EXPECT_EQ(label->GetComponent<I18nElement>()->key(), "HOME_PLAY");
+
+    // A copy of a label already shown (a button copied from a menu's template) keeps its key, not its translation.
+    const Platform::Text* copy = Platform::Instantiate(*label);
+    EXPECT_EQ(copy->text(), "PLAY");
+    EXPECT_EQ(copy->GetComponent<I18nElement>()->key(), "HOME_PLAY");
+    EXPECT_FALSE(log.Contains("Couldn't find"));
 
     EXPECT_EQ(AddLabel("UNKNOWN")->text(), "UNKNOWN");
     Create("Bare")->AddComponent<I18nElement>();

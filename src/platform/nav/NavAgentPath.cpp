@@ -35,9 +35,12 @@ NavAgentPath::~NavAgentPath() = default;
 bool NavAgentPath::Set(const NavMeshPoint& location, const std::vector<uint64_t>& polygons, const Vector3& target) {
     auto from = std::find(polygons.begin(), polygons.end(), location.polygon);
     if (from == polygons.end()) return false;
-    std::vector<dtPolyRef> rest(from, polygons.end());
+    // On the stack: agents take a new path every frame.
+    dtPolyRef rest[MAX_PATH_POLYGONS];
+    const int count = static_cast<int>(std::min<ptrdiff_t>(polygons.end() - from, MAX_PATH_POLYGONS));
+    std::copy(from, from + count, rest);
     _corridor->reset(static_cast<dtPolyRef>(location.polygon), &location.position.x);
-    _corridor->setCorridor(&target.x, rest.data(), static_cast<int>(std::min<size_t>(rest.size(), MAX_PATH_POLYGONS)));
+    _corridor->setCorridor(&target.x, rest, count);
     return true;
 }
 

@@ -51,10 +51,17 @@ int NavCrowd::Add(const Vector3& position, const AgentParams& params) {
     const dtCrowdAgentParams detour = ToDetour(params);
     const int index = _crowd->addAgent(&nearest.position.x, &detour);
     if (index < 0) Log::Warning("nav", "crowd full: an agent beyond " + std::to_string(CAPACITY) + " stays off the mesh");
+    else _inUse.push_back(index);
     return index;
 }
 
-void NavCrowd::Remove(int index) { _crowd->removeAgent(index); }
+void NavCrowd::Remove(int index) {
+    _crowd->removeAgent(index);
+    if (auto it = std::find(_inUse.begin(), _inUse.end(), index); it != _inUse.end()) {
+        *it = _inUse.back();
+        _inUse.pop_back();
+    }
+}
 
 void NavCrowd::SetParams(int index, const AgentParams& params) {
     const dtCrowdAgentParams detour = ToDetour(params);
@@ -67,7 +74,7 @@ void NavCrowd::Update(float deltaTime) {
     _crowd->update(deltaTime, nullptr);
     // Sampling velocities around neighbours costs time and blurs the velocity asked for (braking for the end of a
     // path turns sloppy), so only agents that had neighbours in this step sample in the next.
-    for (int i = 0; i < _crowd->getAgentCount(); ++i) {
+    for (int i : _inUse) {
         dtCrowdAgent* agent = _crowd->getEditableAgent(i);
         if (agent == nullptr || !agent->active) continue;
         const bool crowded = agent->nneis > 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/math/Vector3.h"
 #include "platform/nav/NavMeshData.h"
 
@@ -42,6 +44,8 @@ public:
 private:
     const NavMeshData& _mesh;
     dtCrowd* _crowd;
+    // The slots in use: the crowd has CAPACITY of them, and a fight uses a few dozen.
+    std::vector<int> _inUse;
 };
 
 }  // namespace Orvane::Platform

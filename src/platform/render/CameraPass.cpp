@@ -67,7 +67,7 @@ void CameraPass::Prepare(const RenderFrame& frame, const CameraState& camera) {
         _planeOffsets[i] = (clip(3, 3) + sign * clip(row, 3)) / length;
     }
 
-    const float shadowFar = std::min(frame.light.shadowDistance, camera.farClip);
+    const float shadowFar = std::min(camera.light.shadowDistance, camera.farClip);
     Vector3 corners[8];
     int count = 0;
     for (float distance : {camera.nearClip, shadowFar}) {
@@ -123,7 +123,7 @@ void CameraPass::PrepareShadowCasters(const RenderFrame& frame, const CameraStat
     _shadowInstances.clear();
     _shadow.clear();
     _meshOrder.clear();
-    if (frame.light.shadows == LightShadows::None) return;
+    if (camera.light.shadows == LightShadows::None) return;
     for (const MeshDraw& draw : frame.meshes) {
         if (!draw.castShadows || draw.material->IsBlended() || (draw.layerBit & camera.cullingMask) == 0) continue;
         if (Vector3::Distance(draw.center, _shadowCenter) > _shadowRadius + draw.radius + SHADOW_CASTER_MARGIN)

@@ -14,6 +14,15 @@
 
 namespace Orvane::Platform {
 
+struct LightState {
+    Vector3 direction{0, -1, 0};  // the way the light travels
+    Color color = Color::white();
+    float intensity = 1;
+    LightShadows shadows = LightShadows::Soft;
+    float shadowStrength = 0.65f;
+    float shadowDistance = 40;
+};
+
 struct CameraState {
     const Camera* camera = nullptr;
     Matrix4x4 worldToEye;
@@ -25,15 +34,7 @@ struct CameraState {
     CameraClearFlags clear = CameraClearFlags::SolidColor;
     const RenderTexture* target = nullptr;  // none: the screen
     uint32_t cullingMask = 0xffffffffu;
-};
-
-struct LightState {
-    Vector3 direction{0, -1, 0};  // the way the light travels
-    Color color = Color::white();
-    float intensity = 1;
-    LightShadows shadows = LightShadows::Soft;
-    float shadowStrength = 0.65f;
-    float shadowDistance = 40;
+    LightState light;  // the light this camera's view is lit by
 };
 
 struct MeshDraw {
@@ -65,7 +66,6 @@ struct RenderFrame {
     std::vector<CameraState> cameras;  // in drawing order
     std::vector<MeshDraw> meshes;
     std::vector<UnlitDraw> unlit;
-    LightState light;
     RenderSettings settings;
     const Material* defaultLit = nullptr;
     const Material* defaultUnlit = nullptr;

@@ -57,6 +57,22 @@ void RenderSystem::SetBackend(RenderBackend* backend) {
     _backend = backend != nullptr ? backend : &NullBackend::Shared();
 }
 
+LightState RenderSystem::LightFor(const Camera& camera) const {
+    LightState state = DefaultLight();
+    const auto found = std::find_if(_lights.begin(), _lights.end(), [&camera](const Light* light) {
+        return (light->cullingMask & camera.cullingMask) != 0;
+    });
+    if (found == _lights.end()) return state;
+    const Light& light = **found;
+    state.direction = light.transform()->forward();
+    state.color = light.color;
+    state.intensity = light.intensity;
+    state.shadows = light.shadows;
+    state.shadowStrength = light.shadowStrength;
+    state.shadowDistance = light.shadowDistance;
+    return state;
+}
+
 LightState RenderSystem::DefaultLight() {
     LightState light;
     light.direction = Quaternion::Euler(50, -30, 0) * Vector3::forward();
@@ -104,17 +120,9 @@ void RenderSystem::Collect() {
         if (aTexture != bTexture) return aTexture;
         return a->depth < b->depth;
     });
-    for (const Camera* camera : cameras) _frame.cameras.push_back(StateOf(*camera));
-
-    _frame.light = DefaultLight();
-    if (!_lights.empty()) {
-        const Light& light = *_lights.front();
-        _frame.light.direction = light.transform()->forward();
-        _frame.light.color = light.color;
-        _frame.light.intensity = light.intensity;
-        _frame.light.shadows = light.shadows;
-        _frame.light.shadowStrength = light.shadowStrength;
-        _frame.light.shadowDistance = light.shadowDistance;
+    for (const Camera* camera : cameras) {
+        _frame.cameras.push_back(StateOf(*camera));
+        _frame.cameras.back().light = LightFor(*camera);
     }
     for (const Renderer* renderer : _renderers) renderer->AppendTo(_frame, LocalToWorld(*renderer->transform()));
 }

@@ -46,6 +46,7 @@ public:
 
 private:
     void Collect();
+    LightState LightFor(const Camera& camera) const;
 
     RenderBackend* _backend;
     std::vector<Renderer*> _renderers;

@@ -52,6 +52,7 @@ public:
 protected:
     friend class GameObject;
     friend class Scene;
+    friend class DispatchLists;
     template <class>
     friend struct Detail::FrameHookTraits;
 
@@ -88,7 +89,7 @@ private:
     bool _started = false;
     bool _startQueued = false;   // waits in the scene's list of first starts
     bool _enableCalled = false;  // OnEnable ran and OnDisable has not yet
-    uint32_t _sceneOrder = 0;    // position in scene order at the last rebuild of the dispatch lists
+    uint32_t _attachOrder = 0;   // among the components of its object: they keep the order they were attached in
 };
 
 }  // namespace Orvane::Platform

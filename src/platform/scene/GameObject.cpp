@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneOrder.h"
 
 namespace Orvane::Platform {
 
@@ -26,8 +27,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     raw->_activeInHierarchy = parentObject == nullptr || parentObject->_activeInHierarchy;
     if (parentObject != nullptr) parentObject->_children.push_back(std::move(object));
     else scene->_roots.push_back(std::move(object));
+    if (scene != nullptr) SceneOrder::Placed(*raw);
     raw->AddComponent<Transform>();
-    if (scene != nullptr) scene->MarkStructureChanged();
     return raw;
 }
 
@@ -40,6 +41,7 @@ std::unique_ptr<GameObject> GameObject::CreateTemplate(std::string name) {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
+    raw->_attachOrder = _componentsAttached++;
     _components.push_back(std::move(component));
     if (_transform == nullptr) _transform = dynamic_cast<Transform*>(raw);
     if (_scene != nullptr) _scene->OnComponentAttached(*raw);

@@ -45,6 +45,9 @@ public:
     bool IsDestroyRequested() const override;
     // Grows every time the object stops being active in the hierarchy; timers started before a change are stale.
     uint32_t deactivationCount() const { return _deactivationCount; }
+    // Compares as the objects of a scene stand in scene order (roots in order, each depth-first): a lower value comes
+    // first. The value itself changes as the scene changes; 0 for a template.
+    uint64_t sceneOrder() const { return _sceneOrder; }
 
     const std::vector<std::unique_ptr<GameObject>>& children() const { return _children; }
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
@@ -92,6 +95,7 @@ public:
 
 private:
     friend class Scene;
+    friend class SceneOrder;
     friend class Transform;
     friend class Component;
 
@@ -114,6 +118,8 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     uint32_t _deactivationCount = 0;
+    uint32_t _componentsAttached = 0;  // numbers the components in the order they joined
+    uint64_t _sceneOrder = 0;
     Scene* _scene;
     GameObject* _parent = nullptr;
     Transform* _transform = nullptr;

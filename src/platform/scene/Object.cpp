@@ -4,11 +4,13 @@
 
 namespace Orvane::Platform {
 
+namespace ObjectTable::Detail {
+const Slot* slots = nullptr;
+size_t slotCount = 0;
+}  // namespace ObjectTable::Detail
+
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
+using ObjectTable::Detail::Slot;
 
 struct Table {
     std::vector<Slot> slots{Slot{}};  // slot 0 reserved
@@ -34,6 +36,8 @@ ObjectHandle Acquire(Object* object) {
     } else {
         index = static_cast<uint32_t>(table.slots.size());
         table.slots.push_back(Slot{});
+        Detail::slots = table.slots.data();
+        Detail::slotCount = table.slots.size();
     }
     table.slots[index].object = object;
     ++table.live;
@@ -50,15 +54,6 @@ void Release(ObjectHandle handle) {
     table.freeSlots.push_back(handle.index);
     --table.live;
 }
-
-Object* Resolve(ObjectHandle handle) {
-    Table& table = TheTable();
-    if (handle.index == 0 || handle.index >= table.slots.size()) return nullptr;
-    const Slot& slot = table.slots[handle.index];
-    return slot.generation == handle.generation ? slot.object : nullptr;
-}
-
-bool IsAlive(ObjectHandle handle) { return Resolve(handle) != nullptr; }
 
 size_t LiveCount() { return TheTable().live; }
 

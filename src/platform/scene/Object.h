@@ -19,9 +19,24 @@ class Object;
 namespace ObjectTable {
 ObjectHandle Acquire(Object* object);
 void Release(ObjectHandle handle);
-Object* Resolve(ObjectHandle handle);
-bool IsAlive(ObjectHandle handle);
 size_t LiveCount();
+
+namespace Detail {
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+// The table's slots as they stand, for the inline lookups below: every Ref reads through them, many times a frame.
+extern const Slot* slots;
+extern size_t slotCount;
+}  // namespace Detail
+
+inline Object* Resolve(ObjectHandle handle) {
+    if (handle.index == 0 || handle.index >= Detail::slotCount) return nullptr;
+    const Detail::Slot& slot = Detail::slots[handle.index];
+    return slot.generation == handle.generation ? slot.object : nullptr;
+}
+inline bool IsAlive(ObjectHandle handle) { return Resolve(handle) != nullptr; }
 }  // namespace ObjectTable
 
 // Base of every scene object and component. Copying an object gives the copy an identity of its own.

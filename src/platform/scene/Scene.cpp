@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "platform/scene/SceneOrder.h"
 
 namespace Orvane::Platform {
 
@@ -58,7 +59,7 @@ Scene* Scene::Active() { return activeScene; }
 void Scene::MakeActive() { activeScene = this; }
 
 void Scene::OnComponentAttached(Component& component) {
-    MarkStructureChanged();
+    _dispatch.Join(component);
     GameObject* owner = component.gameObject();
     if (owner == nullptr || !owner->activeInHierarchy()) return;
     RunAwake(component);
@@ -172,7 +173,7 @@ void Scene::RunDestructionHooks(const std::vector<GameObject*>& roots) {
 void Scene::DestroyGameObjectNow(GameObject& object) {
     RunDestructionHooks({&object});
     std::unique_ptr<GameObject> owned = Detach(object);
-    MarkStructureChanged();
+    _dispatch.MarkDeparted();
     owned.reset();
 }
 
@@ -186,7 +187,7 @@ void Scene::DestroyComponentNow(Component& component) {
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
     }
-    MarkStructureChanged();
+    _dispatch.MarkDeparted();
 }
 
 void Scene::ProcessDestroys() {
@@ -207,8 +208,6 @@ void Scene::ProcessDestroys() {
 
 void Scene::RunPendingStarts() {
     for (int round = 0; round < START_ROUNDS && !_pendingStarts.empty(); ++round) {
-        // The rebuild numbers every component in scene order.
-        if (_structureDirty) RebuildDispatchLists();
         std::vector<Ref<Component>> batch;
         batch.swap(_pendingStarts);
         std::vector<Component*> due;
@@ -221,8 +220,7 @@ void Scene::RunPendingStarts() {
             if (!component->_started && component->isActiveAndEnabled()) due.push_back(component);
         }
         std::stable_sort(due.begin(), due.end(), [](const Component* a, const Component* b) {
-            const int orderA = a->ExecutionOrder(), orderB = b->ExecutionOrder();
-            return orderA != orderB ? orderA < orderB : a->_sceneOrder < b->_sceneOrder;
+            return DispatchLists::RunsBefore(*a, a->ExecutionOrder(), *b, b->ExecutionOrder());
         });
         // Nothing is freed before the frame ends, so the pointers stay valid; an earlier Start may still have
         // disabled or deactivated a later component.
@@ -234,52 +232,16 @@ void Scene::RunPendingStarts() {
     }
 }
 
-void Scene::RebuildDispatchLists() {
-    // A stable bucket sort: a scene has only a handful of distinct execution orders, and components reach their
-    // bucket in scene order. The buckets keep their storage from one rebuild to the next.
-    for (OrderBucket& bucket : _orderBuckets)
-        for (auto& members : bucket.lists) members.clear();
-    OrderBucket* last = nullptr;
-    auto bucketFor = [&](int order) -> OrderBucket& {
-        if (last != nullptr && last->order == order) return *last;
-        auto it = std::find_if(_orderBuckets.begin(), _orderBuckets.end(),
-                               [order](const OrderBucket& bucket) { return bucket.order == order; });
-        if (it == _orderBuckets.end()) {
-            _orderBuckets.push_back({order, {}});
-            it = _orderBuckets.end() - 1;
-        }
-        last = &*it;
-        return *last;
-    };
-    uint32_t sceneOrder = 0;
-    for (auto& root : _roots) {
-        DepthFirst(*root, [&](GameObject& node) {
-            for (auto& component : node._components) {
-                component->_sceneOrder = sceneOrder++;
-                const uint8_t hooks = component->_frameHooks;
-                if (hooks == HOOK_NONE) continue;
-                OrderBucket& bucket = bucketFor(component->ExecutionOrder());
-                if (hooks & HOOK_FIXED_UPDATE) bucket.lists[0].push_back(component.get());
-                if (hooks & HOOK_UPDATE) bucket.lists[1].push_back(component.get());
-                if (hooks & HOOK_LATE_UPDATE) bucket.lists[2].push_back(component.get());
-            }
-        });
-    }
-    std::sort(_orderBuckets.begin(), _orderBuckets.end(),
-              [](const OrderBucket& a, const OrderBucket& b) { return a.order < b.order; });
-    for (int i = 0; i < 3; ++i) {
-        _dispatch[i].clear();
-        for (const OrderBucket& bucket : _orderBuckets)
-            _dispatch[i].insert(_dispatch[i].end(), bucket.lists[i].begin(), bucket.lists[i].end());
-    }
-    _structureDirty = false;
+void Scene::OnMoved(GameObject& object) {
+    SceneOrder::Placed(object);
+    _dispatch.MarkReordered();
 }
 
 void Scene::Dispatch(FrameHook hook) {
-    if (_structureDirty) RebuildDispatchLists();
-    const int list = hook == HOOK_FIXED_UPDATE ? 0 : (hook == HOOK_UPDATE ? 1 : 2);
-    // Components added during this pass join at the next rebuild; destroyed ones stay valid until the frame ends.
-    for (Component* component : _dispatch[list]) {
+    _dispatch.Refresh();
+    // Components added during this pass join at the next one; destroyed ones stay valid until the frame ends.
+    for (const DispatchLists::Entry& entry : _dispatch.List(hook)) {
+        Component* component = entry.component;
         if (!component->_started || !component->isActiveAndEnabled()) continue;
         switch (hook) {
             case HOOK_FIXED_UPDATE: component->FixedUpdate(); break;
@@ -367,6 +329,7 @@ GameObject* Scene::InstantiateCopy(const GameObject& original, Transform* parent
                     std::unique_ptr<Component> componentCopy = component->_clone(*component);
                     context.MapCopy(*component, *componentCopy);
                     componentCopy->_gameObject = node.get();
+                    componentCopy->_attachOrder = node->_componentsAttached++;
                     if (node->_transform == nullptr) node->_transform = dynamic_cast<Transform*>(componentCopy.get());
                     node->_components.push_back(std::move(componentCopy));
                 }
@@ -402,7 +365,10 @@ GameObject* Scene::InstantiateCopy(const GameObject& original, Transform* parent
         Scene::RefreshTemplateFlags(*raw);
         return raw;
     }
-    scene->MarkStructureChanged();
+    SceneOrder::Placed(*raw);
+    DepthFirst(*raw, [scene](GameObject& node) {
+        for (const auto& component : node._components) scene->_dispatch.Join(*component);
+    });
     if (raw->activeSelf() && ParentActive(*raw)) scene->RunActivation(*raw);
     return raw;
 }

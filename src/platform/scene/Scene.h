@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/scene/DispatchLists.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneSystem.h"
@@ -82,11 +83,11 @@ private:
     void RunEnable(Component& component);
     void RunDisable(Component& component);
     void QueueDestroy(Object& object);
-    void MarkStructureChanged() { _structureDirty = true; }
+    // `object` moved within the hierarchy (a new parent or sibling index).
+    void OnMoved(GameObject& object);
 
     void RunPendingStarts();
     void Dispatch(FrameHook hook);
-    void RebuildDispatchLists();
     void TickSystems(FramePhase phase);
     void ProcessDestroys();
     void DestroyGameObjectNow(GameObject& object);
@@ -101,13 +102,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Ref<Component>> _pendingStarts;
     std::vector<ObjectHandle> _pendingDestroys;
-    std::vector<Component*> _dispatch[3];
-    struct OrderBucket {
-        int order;
-        std::vector<Component*> lists[3];
-    };
-    std::vector<OrderBucket> _orderBuckets;
-    bool _structureDirty = true;
+    DispatchLists _dispatch;
     bool _tearingDown = false;
     bool _systemOrderDirty = false;
 

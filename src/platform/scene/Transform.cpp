@@ -45,11 +45,13 @@ Vector3 Transform::InverseTransformPoint(const Vector3& worldPoint) const {
 void Transform::SetPosition(const Vector3& worldPosition) {
     const Transform* up = parent();
     _localPosition = up != nullptr ? up->InverseTransformPoint(worldPosition) : worldPosition;
+    Changed();
 }
 
 void Transform::SetRotation(const Quaternion& worldRotation) {
     const Transform* up = parent();
     _localRotation = (up != nullptr ? Quaternion::Inverse(up->rotation()) * worldRotation : worldRotation).normalized();
+    Changed();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& worldPosition, const Quaternion& worldRotation) {
@@ -130,7 +132,7 @@ void Transform::SetSiblingIndex(int index) {
     auto node = std::move((*siblings)[static_cast<size_t>(current)]);
     siblings->erase(siblings->begin() + current);
     siblings->insert(siblings->begin() + target, std::move(node));
-    if (owner->scene() != nullptr) owner->scene()->MarkStructureChanged();
+    if (owner->scene() != nullptr) owner->scene()->OnMoved(*owner);
 }
 
 void Transform::SetAsLastSibling() {
@@ -162,6 +164,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
     Scene* scene = owner->scene();
     std::unique_ptr<GameObject> node = Scene::Detach(*owner);
+    // A new parent may put anything, watched or not, above a watched Transform.
+    ++_watchedChanges;
     owner->_parent = parentObject;
     if (parentObject != nullptr) parentObject->_children.push_back(std::move(node));
     else scene->_roots.push_back(std::move(node));
@@ -178,7 +182,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Scene::RefreshTemplateFlags(*owner);
         return;
     }
-    scene->MarkStructureChanged();
+    scene->OnMoved(*owner);
     const bool shouldBeActive = owner->activeSelf() && (parentObject == nullptr || parentObject->activeInHierarchy());
     if (shouldBeActive && !owner->activeInHierarchy()) scene->RunActivation(*owner);
     else if (!shouldBeActive && owner->activeInHierarchy()) scene->RunDeactivation(*owner);

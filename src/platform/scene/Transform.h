@@ -16,9 +16,24 @@ public:
     Vector3 localPosition() const { return _localPosition; }
     Quaternion localRotation() const { return _localRotation; }
     Vector3 localScale() const { return _localScale; }
-    void SetLocalPosition(const Vector3& position) { _localPosition = position; }
-    void SetLocalRotation(const Quaternion& rotation) { _localRotation = rotation.normalized(); }
-    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+    void SetLocalPosition(const Vector3& position) {
+        _localPosition = position;
+        Changed();
+    }
+    void SetLocalRotation(const Quaternion& rotation) {
+        _localRotation = rotation.normalized();
+        Changed();
+    }
+    void SetLocalScale(const Vector3& scale) {
+        _localScale = scale;
+        Changed();
+    }
+
+    // From now on changes of this Transform count in WatchedChanges(). Watching a Transform and its ancestors tells
+    // whether its world position may have moved: not while WatchedChanges() keeps its value.
+    void Watch() { _watched = true; }
+    // Grows with every change of a watched Transform's placement and with every change of parent anywhere.
+    static uint64_t WatchedChanges() { return _watchedChanges; }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -66,6 +81,12 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();
+    bool _watched = false;
+    inline static uint64_t _watchedChanges = 0;
+
+    void Changed() {
+        if (_watched) ++_watchedChanges;
+    }
 };
 
 }  // namespace Orvane::Platform

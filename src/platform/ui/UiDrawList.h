@@ -12,6 +12,7 @@ namespace Orvane::Platform {
 
 class Sprite;
 class FontAtlas;
+class RenderTexture;
 class UiMesh;
 struct UiPlacement;
 
@@ -21,11 +22,12 @@ struct UiVertex {
     Color color;       // multiplies the texel
 };
 
-// The image a command samples: a sprite, the glyph atlas (coverage in its single channel: white with that alpha), or
-// plain white when neither is set.
+// The image a command samples: a sprite, the glyph atlas (coverage in its single channel: white with that alpha), what
+// a camera last drew into a render texture, or plain white when none is set.
 struct UiTexture {
     const Sprite* sprite = nullptr;
     const FontAtlas* font = nullptr;
+    const RenderTexture* renderTexture = nullptr;
     constexpr bool operator==(const UiTexture&) const = default;
 };
 

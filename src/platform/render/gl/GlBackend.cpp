@@ -143,7 +143,7 @@ void GlBackend::DrawCamera(const RenderFrame& frame, const CameraState& camera) 
     if (camera.target != nullptr && target == nullptr) return;
     _pass.Prepare(frame, camera);
     _shadowsReady = false;
-    if (frame.light.shadows != LightShadows::None && !_pass.shadowInstances().empty()) DrawShadowMap(frame.light);
+    if (camera.light.shadows != LightShadows::None && !_pass.shadowInstances().empty()) DrawShadowMap(camera.light);
 
     if (target != nullptr) {
         glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer());
@@ -244,7 +244,7 @@ void GlBackend::DrawMeshBatches(const std::vector<MeshBatch>& batches, const Ren
     _lit->Use();
     _lit->Set("uViewProjection", camera.projection * camera.worldToEye);
     _lit->Set("uCameraPosition", camera.position);
-    const LightState& light = frame.light;
+    const LightState& light = camera.light;
     _lit->Set("uToLight", -light.direction.normalized());
     _lit->Set("uLightColor", Color(light.color.r * light.intensity, light.color.g * light.intensity,
                                    light.color.b * light.intensity));

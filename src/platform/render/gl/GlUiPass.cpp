@@ -77,8 +77,6 @@ int GlUiPass::Draw(const UiDrawList& list, int viewX, int viewY, int viewWidth, 
     _unlit.Set("uViewProjection", Matrix4x4::Orthographic(0, static_cast<float>(viewWidth), 0,
                                                           static_cast<float>(viewHeight), -1, 1));
     _unlit.Set("uFog", 0);
-    // Sprites and the atlas alike keep their top row first.
-    _unlit.Set("uImageRowsDown", 1);
 
     glBindVertexArray(_array);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
@@ -103,9 +101,14 @@ int GlUiPass::Draw(const UiDrawList& list, int viewX, int viewY, int viewWidth, 
         if (command.texture.font != nullptr) {
             glBindSampler(TEXTURE_UNIT, 0);
             BindFont(*command.texture.font);
+            _unlit.Set("uImageRowsDown", 1);
         } else {
             glBindSampler(TEXTURE_UNIT, _imageSampler);
-            glBindTexture(GL_TEXTURE_2D, _textures.Find(TextureSource{command.texture.sprite}).texture);
+            const GlTextureCache::Bound bound =
+                _textures.Find(TextureSource{command.texture.sprite, command.texture.renderTexture});
+            glBindTexture(GL_TEXTURE_2D, bound.texture);
+            // Sprites and the atlas keep their top row first; what a camera drew starts at the bottom.
+            _unlit.Set("uImageRowsDown", bound.rowsDown ? 1 : 0);
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<size_t>(command.firstIndex) * sizeof(uint32_t)));
