@@ -39,24 +39,27 @@ const Color LOCKED_FILL{0.35f, 0.37f, 0.45f, 1};
 const Color PADLOCK{0.05f, 0.05f, 0.08f, 0.55f};
 const Color BAR_BACK{0.1f, 0.1f, 0.12f, 1};
 const Color BAR_FILL{0.4f, 0.85f, 0.35f, 1};
-const Color RING{1, 0.85f, 0.25f, 1};
-// Reference units per world unit of a die model on a button.
-constexpr float MODEL_SCALE = 330;
-
+// A translucent highlight: the chosen die shows through it.
+const Color RING{1, 0.85f, 0.25f, 0.35f};
 constexpr int MODEL_TEXTURE = 256;
-// Wide enough for a model of MODEL_SCALE at MODEL_DEPTH, with a margin for its corners as it turns.
-constexpr float MODEL_FIELD_OF_VIEW = 24;
+// Wide enough for a die at MODEL_DEPTH, with a margin for its corners as it turns.
+constexpr float MODEL_FIELD_OF_VIEW = 20;
+// The stages of the models stand in a row this far below the arena, this far apart.
+constexpr float STAGE_DEPTH = -500;
+constexpr float STAGE_SPACING = 10;
 
-// The die's model, turning, with the faces of its starting monster die, in front of the button's own camera.
-void AddModel(RectTransform& parent, int faces) {
+// The die's model, turning, with the faces of its starting monster die, in front of the button's own camera on a
+// stage of its own (a canvas scales its children unevenly), shown in `parent`.
+EvolveDice* AddModel(RectTransform& parent, int faces, GameObject*& stage) {
     const std::unique_ptr<GameObject> model = DiceBuilder::BuildModel(faces);
-    if (!model) return;
-    auto* camera = GameObject::Create("Camera", parent.transform())->AddComponent<Platform::Camera>();
+    if (!model) return nullptr;
+    stage = GameObject::Create("DiceStage" + std::to_string(faces));
+    stage->transform()->SetPosition({STAGE_SPACING * static_cast<float>(faces), STAGE_DEPTH, 0});
+    auto* camera = stage->AddComponent<Platform::Camera>();
     MenuDiceChoiceBuilder::SetUpModelCamera(*camera, MODEL_TEXTURE);
     MenuDiceChoiceBuilder::ShowModelCamera(parent, *camera);
-    GameObject* copy = Platform::Instantiate(*model, parent.transform());
+    GameObject* copy = Platform::Instantiate(*model, stage->transform());
     copy->transform()->SetLocalPosition({0, 0, MenuDiceChoiceBuilder::MODEL_DEPTH});
-    copy->transform()->SetLocalScale(Platform::Vector3::one() * MODEL_SCALE);
     const std::string data = std::string(DiceDataAssets::REGISTERED_FOLDER) + "/" +
                              DiceBuilder::Name(faces, "Monster");
     if (const auto* asset = Platform::Resources::Load<DiceDataAsset>(data)) {
@@ -67,6 +70,9 @@ void AddModel(RectTransform& parent, int faces) {
     for (Platform::Renderer* renderer : copy->GetComponentsInChildren<Platform::Renderer>(true))
         renderer->layer = MenuDiceChoiceBuilder::MODEL_LAYER;
     copy->AddComponent<Rotate>();
+    // Drawn only while its button is shown.
+    stage->SetActive(false);
+    return copy->GetComponent<EvolveDice>();
 }
 
 XpBar* AddBar(RectTransform& parent, const Place& place) {
@@ -93,7 +99,8 @@ DiceButton* AddTypeButton(Platform::Transform& parent, const Place& place, int f
 
     RectTransform* modelRect = MenuWidgets::AddRect("Model", *rect->transform(),
                                                     MenuWidgets::PlaceOf(values, "model", {{0.5f, 0.58f}, {260, 260}, 0}));
-    AddModel(*modelRect, faces);
+    GameObject* stage = nullptr;
+    EvolveDice* model = AddModel(*modelRect, faces, stage);
     RectTransform* badge = MenuWidgets::AddRect("Badge", *rect->transform(),
                                                 MenuWidgets::PlaceOf(values, "badge", {{0.5f, 0.3f}, {260, 70}, 38}));
     MenuWidgets::AddImage(*badge, palette.primary, false);
@@ -113,6 +120,7 @@ DiceButton* AddTypeButton(Platform::Transform& parent, const Place& place, int f
     auto* button = rect->gameObject()->AddComponent<DiceButton>();
     button->targetGraphic = face;
     button->Set(key, faces, bar, padlock->gameObject());
+    button->SetModel(model, stage);
     return button;
 }
 }  // namespace

@@ -20,8 +20,8 @@ class MenuDiceChoiceBuilder {
 public:
     // Layer of the die models: only the cameras that draw them into the buttons see it.
     static constexpr int MODEL_LAYER = 5;
-    // How far in front of its camera a model stands, in reference units.
-    static constexpr float MODEL_DEPTH = 1000;
+    // How far in front of its camera a model stands.
+    static constexpr float MODEL_DEPTH = 3;
     // The types unlocked by wins when progressive unlocking is on, in unlock order.
     static constexpr const char* PROGRESSIVE_ORDER[] = {"D2", "D4", "D8", "D10", "D12"};
 

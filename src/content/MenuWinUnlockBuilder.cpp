@@ -23,6 +23,8 @@ namespace {
 const Color BAR_BACK{0.25f, 0.25f, 0.3f, 1};
 const Color BAR_FILL{1, 1, 1, 1};
 constexpr int NEW_DICE_TEXTURE = 512;
+// Below the arena, beside the stages of the dice-choice buttons.
+const Platform::Vector3 NEW_DICE_STAGE{-10, -500, 0};
 
 // The panel's frame: a card of its own under the result card.
 RectTransform* AddPanel(const char* name, Platform::Transform& parent, const Place& place,
@@ -81,7 +83,10 @@ void AddNewDicePanel(MenuWinUnlock& menu, Platform::Transform& canvas, const Res
                           "NEWDICE_TITLE", palette.title);
     RectTransform* picture = MenuWidgets::AddRect(
         "Model", *panel->transform(), MenuWidgets::PlaceOf(values, "newDiceModel", {{0.5f, 0.52f}, {300, 300}, 0}));
-    auto* camera = Platform::GameObject::Create("Camera", picture->transform())->AddComponent<Platform::Camera>();
+    // Its own stage, below the arena beside the dice-choice ones, shown with the panel.
+    Platform::GameObject* stage = Platform::GameObject::Create("NewDiceStage");
+    stage->transform()->SetPosition(NEW_DICE_STAGE);
+    auto* camera = stage->AddComponent<Platform::Camera>();
     MenuDiceChoiceBuilder::SetUpModelCamera(*camera, NEW_DICE_TEXTURE);
     MenuDiceChoiceBuilder::ShowModelCamera(*picture, *camera);
     menu.rCam = camera;

@@ -11,11 +11,13 @@
 namespace Orvane {
 
 // The button of one dice type in the dice-choice menu: its key and face count, the bar of its progressive unlock, the
-// padlock shown while it is locked, and the die model shown on it (found among its children when it is created).
+// padlock shown while it is locked, and the die model shown on it.
 class DiceButton : public Platform::Button {
 public:
     // Scene wiring.
     void Set(std::string key, int nbFaces, XpBar* progression, Platform::GameObject* lockImg);
+    // The die model, on a stage of its own (with the camera that draws it) that is shown while the button is.
+    void SetModel(EvolveDice* model, Platform::GameObject* stage);
 
     const std::string& Key() const { return _key; }
     int NbFaces() const { return _nbFaces; }
@@ -31,7 +33,8 @@ public:
     void SetProgression(int amount, int objective, bool isActive);
 
 protected:
-    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::string _key;
@@ -39,6 +42,7 @@ private:
     Platform::Ref<XpBar> _progression;
     Platform::Ref<Platform::GameObject> _lockImg;
     Platform::Ref<EvolveDice> _rDice;
+    Platform::Ref<Platform::GameObject> _stage;
 };
 
 }  // namespace Orvane

@@ -39,8 +39,10 @@ void MenuWinUnlock::Start() {
     SetGetButton(bGet.Get());
     SetEquipButton(bEquip.Get());
     MenuActions::Wire(bUnlock, this, &MenuWinUnlock::OnUnlock, "bUnlock");
+    // A die announced before this first start still waits for the next press.
     if (_newDiceUI) _newDiceUI->SetActive(false);
     if (_unlockUI) _unlockUI->SetActive(true);
+    if (rCam) rCam->gameObject()->SetActive(false);
 }
 
 void MenuWinUnlock::SetNextButton(Platform::Button* b) {
@@ -153,6 +155,8 @@ void MenuWinUnlock::SetMenuNewDice(EvolveDice* dice) {
 void MenuWinUnlock::DisplayNewDice(bool b) {
     if (_unlockUI) _unlockUI->SetActive(!b);
     if (_newDiceUI) _newDiceUI->SetActive(b);
+    // The camera draws only while its picture is shown.
+    if (rCam) rCam->gameObject()->SetActive(b);
     _newDice = false;
 }
 
