@@ -37,14 +37,14 @@ RectTransform* AddPanel(const char* name, Platform::Transform& parent, const Pla
 void AddUnlockPanel(MenuWinUnlock& menu, Platform::Transform& canvas, const ResourceObject& values,
                     const MenuWidgets::Palette& palette) {
     RectTransform* panel =
-        AddPanel("Unlock", canvas, MenuWidgets::PlaceOf(values, "panel", {{0.5f, 0.24f}, {1040, 560}, 0}), palette);
+        AddPanel("Unlock", canvas, MenuWidgets::PlaceOf(values, "panel", {{0.5f, 0.24f}, {1040, 700}, 0}), palette);
     menu._unlockUI = panel->gameObject();
     MenuWidgets::AddLabel("Title", *panel->transform(),
-                          MenuWidgets::PlaceOf(values, "title", {{0.5f, 0.88f}, {900, 90}, 56}), "UNLOCK_TITLE",
+                          MenuWidgets::PlaceOf(values, "title", {{0.5f, 0.92f}, {900, 90}, 56}), "UNLOCK_TITLE",
                           palette.title);
     // Background, fill and percentage share one parent, which goes when no step remains.
     RectTransform* bar = MenuWidgets::AddRect("Bar", *panel->transform(),
-                                              MenuWidgets::PlaceOf(values, "bar", {{0.5f, 0.58f}, {260, 260}, 64}));
+                                              MenuWidgets::PlaceOf(values, "bar", {{0.5f, 0.62f}, {260, 260}, 64}));
     Platform::Image* back = MenuWidgets::AddImage(*MenuWidgets::AddFullRect("Back", *bar->transform()), BAR_BACK, false);
     back->preserveAspect = true;
     Platform::Image* fill = MenuWidgets::AddImage(*MenuWidgets::AddFullRect("Fill", *bar->transform()), BAR_FILL, false);
@@ -60,13 +60,13 @@ void AddUnlockPanel(MenuWinUnlock& menu, Platform::Transform& canvas, const Reso
     const MenuWidgets::ButtonLook primary{palette.primary, palette.primaryText};
     const MenuWidgets::ButtonLook secondary{palette.secondary, palette.secondaryText};
     menu.bUnlock = MenuWidgets::AddButton("UnlockNow", *panel->transform(),
-                                          MenuWidgets::PlaceOf(values, "unlockNow", {{0.83f, 0.58f}, {300, 150}, 44}),
+                                          MenuWidgets::PlaceOf(values, "unlockNow", {{0.83f, 0.62f}, {300, 150}, 44}),
                                           "UNLOCK_NOW", secondary);
     menu.bClaim = MenuWidgets::AddButton("Claim", *panel->transform(),
-                                         MenuWidgets::PlaceOf(values, "claim", {{0.27f, 0.14f}, {420, 130}, 56}),
+                                         MenuWidgets::PlaceOf(values, "claim", {{0.27f, 0.12f}, {420, 130}, 56}),
                                          "UNLOCK_CLAIM", secondary);
     menu.bEquip = MenuWidgets::AddButton("Equip", *panel->transform(),
-                                         MenuWidgets::PlaceOf(values, "equip", {{0.73f, 0.14f}, {420, 130}, 56}),
+                                         MenuWidgets::PlaceOf(values, "equip", {{0.73f, 0.12f}, {420, 130}, 56}),
                                          "UNLOCK_EQUIP", primary);
     menu.bClaim->gameObject()->SetActive(false);
     menu.bEquip->gameObject()->SetActive(false);
@@ -76,10 +76,10 @@ void AddUnlockPanel(MenuWinUnlock& menu, Platform::Transform& canvas, const Reso
 void AddNewDicePanel(MenuWinUnlock& menu, Platform::Transform& canvas, const ResourceObject& values,
                      const MenuWidgets::Palette& palette) {
     RectTransform* panel =
-        AddPanel("NewDice", canvas, MenuWidgets::PlaceOf(values, "newDice", {{0.5f, 0.24f}, {1040, 560}, 0}), palette);
+        AddPanel("NewDice", canvas, MenuWidgets::PlaceOf(values, "newDice", {{0.5f, 0.24f}, {1040, 700}, 0}), palette);
     menu._newDiceUI = panel->gameObject();
     MenuWidgets::AddLabel("Title", *panel->transform(),
-                          MenuWidgets::PlaceOf(values, "newDiceTitle", {{0.5f, 0.88f}, {900, 90}, 56}),
+                          MenuWidgets::PlaceOf(values, "newDiceTitle", {{0.5f, 0.92f}, {900, 90}, 56}),
                           "NEWDICE_TITLE", palette.title);
     RectTransform* picture = MenuWidgets::AddRect(
         "Model", *panel->transform(), MenuWidgets::PlaceOf(values, "newDiceModel", {{0.5f, 0.52f}, {300, 300}, 0}));
@@ -91,7 +91,7 @@ void AddNewDicePanel(MenuWinUnlock& menu, Platform::Transform& canvas, const Res
     MenuDiceChoiceBuilder::ShowModelCamera(*picture, *camera);
     menu.rCam = camera;
     menu.bGet = MenuWidgets::AddButton("Get", *panel->transform(),
-                                       MenuWidgets::PlaceOf(values, "get", {{0.5f, 0.14f}, {520, 130}, 56}),
+                                       MenuWidgets::PlaceOf(values, "get", {{0.5f, 0.12f}, {520, 130}, 56}),
                                        "NEWDICE_GET", {palette.primary, palette.primaryText});
 }
 }  // namespace
