@@ -3,6 +3,8 @@
 #include "app/BonusOfferChoice.h"
 #include "app/BonusReelChoice.h"
 #include "core/Game.h"
+#include "customization/MenuDiceChoice.h"
+#include "customization/MenuWinUnlock.h"
 #include "menus/MenuGame.h"
 #include "menus/MenuHome.h"
 #include "menus/MenuLose.h"
@@ -14,13 +16,45 @@
 namespace Orvane::App {
 
 namespace {
+void PressSelectedType(const MenuDiceChoice& choice) {
+    for (const Platform::Ref<DiceButton>& button : choice._diceButtons)
+        if (button && button->Key() == choice.selectedDice()) {
+            Platform::ButtonPress::Press(button.Get());
+            return;
+        }
+    Platform::ButtonPress::Press(choice._close.Get());
+}
+
+bool Shown(const Platform::Ref<Platform::Button>& button) { return button && button->gameObject()->activeInHierarchy(); }
+
+// The win screen offers one way out at a time, once its bar has filled: next, claim (a step reached), or the new die.
+void PressWayOutOfWin(const Game& game) {
+    const MenuWin* menu = game.menuWin.Get();
+    if (menu == nullptr) return;
+    if (const auto* unlock = dynamic_cast<const MenuWinUnlock*>(menu)) {
+        for (const Platform::Ref<Platform::Button>& button : {unlock->bGet, unlock->bClaim})
+            if (Shown(button)) {
+                Platform::ButtonPress::Press(button.Get());
+                return;
+            }
+    }
+    if (Shown(menu->bNext)) Platform::ButtonPress::Press(menu->bNext.Get());
+}
+
 // Presses the menus' buttons at their places on screen, as a person's taps would.
 class MenuDriver final : public GameDriver {
 public:
     void PressPlay() override {
         if (_reel.Press() || _offer.Press()) return;
-        if (Game* game = NQBehaviour::GAME.Get(); game != nullptr && game->menuHome)
-            Platform::ButtonPress::Press(game->menuHome->bPlay.Get());
+        Game* game = NQBehaviour::GAME.Get();
+        if (game == nullptr) return;
+        // The dice choice covers the home screen on even levels: keep the type in use, as a person in a hurry does.
+        if (auto* choice = dynamic_cast<MenuDiceChoice*>(game->menuDiceChoice.Get());
+            choice != nullptr && choice->gameObject()->activeInHierarchy()) {
+            PressSelectedType(*choice);
+            return;
+        }
+        if (game->menuHome) Platform::ButtonPress::Press(game->menuHome->bPlay.Get());
     }
 
     void PressHome() override {
@@ -28,7 +62,7 @@ public:
         if (game == nullptr) return;
         switch (game->state()) {
             case Game::States::Win:
-                if (game->menuWin) Platform::ButtonPress::Press(game->menuWin->bNext.Get());
+                PressWayOutOfWin(*game);
                 break;
             case Game::States::Lose:
                 if (game->menuLose) Platform::ButtonPress::Press(game->menuLose->bRetry.Get());

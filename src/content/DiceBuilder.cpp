@@ -100,20 +100,15 @@ void AddFaces(GameObject& body, const DicePolyhedron& solid) {
 }
 }  // namespace
 
-std::unique_ptr<GameObject> DiceBuilder::BuildBody(int faceCount, const DiceLook& look) {
+std::unique_ptr<GameObject> DiceBuilder::BuildModel(int faceCount, const DiceLook& look) {
     DicePolyhedron solid;
     if (!MakeDicePolyhedron(faceCount, DICE_SIZE, solid)) return nullptr;
-    auto root = GameObject::CreateTemplate("D" + std::to_string(faceCount));
-    auto* rb = root->AddComponent<Platform::Rigidbody>();
-    rb->SetMass(THROWN_DICE_MASS);
-    rb->SetDrag(DICE_DRAG);
-    rb->SetAngularDrag(DICE_ANGULAR_DRAG);
-    rb->SetIsKinematic(true);
-    root->AddComponent<CustomGravity>();
+    return BuildModel(solid, faceCount, look);
+}
 
+std::unique_ptr<GameObject> DiceBuilder::BuildModel(const DicePolyhedron& solid, int faceCount, const DiceLook& look) {
+    auto root = GameObject::CreateTemplate("D" + std::to_string(faceCount));
     GameObject* body = GameObject::Create("Body", root->transform());
-    body->SetTag("Dice");
-    body->AddComponent<Platform::MeshCollider>()->SetPoints(solid.vertices);
 
     GameObject* edges = GameObject::Create("Edges", body->transform());
     auto* edgeRenderer = edges->AddComponent<Platform::MeshRenderer>();
@@ -130,6 +125,22 @@ std::unique_ptr<GameObject> DiceBuilder::BuildBody(int faceCount, const DiceLook
     evolve->SetEvolvedMat(std::make_shared<Platform::Material>("DiceEvolved", EVOLVED_COLOR));
 
     AddFaces(*body, solid);
+    return root;
+}
+
+std::unique_ptr<GameObject> DiceBuilder::BuildBody(int faceCount, const DiceLook& look) {
+    DicePolyhedron solid;
+    if (!MakeDicePolyhedron(faceCount, DICE_SIZE, solid)) return nullptr;
+    std::unique_ptr<GameObject> root = BuildModel(solid, faceCount, look);
+    auto* rb = root->AddComponent<Platform::Rigidbody>();
+    rb->SetMass(THROWN_DICE_MASS);
+    rb->SetDrag(DICE_DRAG);
+    rb->SetAngularDrag(DICE_ANGULAR_DRAG);
+    rb->SetIsKinematic(true);
+    root->AddComponent<CustomGravity>();
+    GameObject* body = root->transform()->Find("Body")->gameObject();
+    body->SetTag("Dice");
+    body->AddComponent<Platform::MeshCollider>()->SetPoints(solid.vertices);
     return root;
 }
 

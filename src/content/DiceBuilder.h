@@ -12,6 +12,8 @@
 
 namespace Orvane::Content {
 
+struct DicePolyhedron;
+
 // The colours that tell the kinds of die apart: the plates the faces sit on and the hull that shows as edges.
 struct DiceLook {
     Platform::Color plates;
@@ -36,6 +38,9 @@ public:
     // Ivory plates on a charcoal hull.
     static constexpr DiceLook MONSTER_LOOK{{0.96f, 0.95f, 0.92f, 1}, {0.12f, 0.12f, 0.14f, 1}};
 
+    // What a die looks like, without physics: the root with EvolveDice, "Body" with the renderers and faces. Shown on
+    // the dice-choice buttons; none for a face count without a body.
+    static std::unique_ptr<Platform::GameObject> BuildModel(int faceCount, const DiceLook& look = MONSTER_LOOK);
     // Everything but the Dice component; none for a face count without a body.
     static std::unique_ptr<Platform::GameObject> BuildBody(int faceCount, const DiceLook& look = MONSTER_LOOK);
     // Adds `dice` to a body made by BuildBody and wires its faces and edge renderer.
@@ -68,6 +73,10 @@ public:
     }
 
     static constexpr std::string_view FOLDER = "Dice";
+
+private:
+    static std::unique_ptr<Platform::GameObject> BuildModel(const DicePolyhedron& solid, int faceCount,
+                                                            const DiceLook& look);
 };
 
 }  // namespace Orvane::Content

@@ -8,9 +8,11 @@
 #include "content/BonusReelBuilder.h"
 #include "content/BonusRewardBuilder.h"
 #include "content/BuffCatalog.h"
+#include "content/FeaturesUnlockBuilder.h"
 #include "content/GameOverlay.h"
 #include "content/GameSounds.h"
 #include "content/MapBuilder.h"
+#include "content/MenuDiceChoiceBuilder.h"
 #include "content/Menus.h"
 #include "content/MonsterBuilder.h"
 #include "content/NoticeBanner.h"
@@ -32,6 +34,7 @@
 #include "platform/resources/Resources.h"
 #include "progression/BuffDatas.h"
 #include "progression/DataManager.h"
+#include "progression/FeaturesUnlock.h"
 #include "progression/GameSaver.h"
 #include "progression/MonsterDatas.h"
 
@@ -49,7 +52,8 @@ GameObject* AddCamera(const ResourceObject& settings) {
     object->transform()->SetLocalPosition(SceneValues::VectorOf(camera, "position", {0, 10, -14}));
     object->transform()->SetLocalEulerAngles(SceneValues::VectorOf(camera, "eulerAngles", {28, 0, 0}));
     auto* lens = object->AddComponent<Platform::Camera>();
-    lens->cullingMask = ~BonusReelBuilder::LAYER_BIT;
+    // The bonus reel and the die models of the menus are drawn by their own cameras.
+    lens->cullingMask = ~(BonusReelBuilder::LAYER_BIT | (1u << MenuDiceChoiceBuilder::MODEL_LAYER));
     lens->fieldOfView = SceneValues::NumberOf(camera, "fieldOfView", lens->fieldOfView, {1, 179});
     object->AddComponent<Cam>()->nqCamera = lens;
     // The player hears the arena from where they look at it.
@@ -114,6 +118,8 @@ bool MainScene::Build() {
         GameOverlay::Build(settings, ClockOf(character->LeftHand()), ClockOf(character->RightHand()));
     PlayerMarker::Build(*overlay->transform(), *character->transform(), character->Color());
     Menus::Build(settings, *game, *character, monsters, buffs);
+    // Locks the inventory cells of the steps not reached yet.
+    game->_unlock = FeaturesUnlockBuilder::Build();
     NoticeBanner::Build();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "content/MenuAppear.h"
 #include "content/SceneValues.h"
+#include "customization/MenuWinUnlock.h"
 #include "menus/MenuLose.h"
 #include "menus/MenuWin.h"
 #include "platform/ui/RectTransform.h"
@@ -37,11 +38,20 @@ MenuLose* MenuResultBuilder::BuildLose(const ResourceObject& menus, const MenuWi
     return menu;
 }
 
-MenuWin* MenuResultBuilder::BuildWin(const ResourceObject& menus, const MenuWidgets::Palette& palette) {
+template <class T>
+T* MenuResultBuilder::BuildWinAs(const ResourceObject& menus, const MenuWidgets::Palette& palette) {
     Platform::Button* button = nullptr;
-    auto* menu = Build<MenuWin>(menus, palette, {"MenuWin", "WIN_TITLE", palette.win, "WIN_NEXT"}, button);
+    auto* menu = Build<T>(menus, palette, {"MenuWin", "WIN_TITLE", palette.win, "WIN_NEXT"}, button);
     menu->bNext = button;
     return menu;
+}
+
+MenuWin* MenuResultBuilder::BuildWin(const ResourceObject& menus, const MenuWidgets::Palette& palette) {
+    return BuildWinAs<MenuWin>(menus, palette);
+}
+
+MenuWinUnlock* MenuResultBuilder::BuildWinUnlock(const ResourceObject& menus, const MenuWidgets::Palette& palette) {
+    return BuildWinAs<MenuWinUnlock>(menus, palette);
 }
 
 }  // namespace Orvane::Content

@@ -5,6 +5,7 @@
 namespace Orvane {
 class MenuLose;
 class MenuWin;
+class MenuWinUnlock;
 }  // namespace Orvane
 
 namespace Orvane::Content {
@@ -15,6 +16,8 @@ class MenuResultBuilder {
 public:
     static MenuLose* BuildLose(const ResourceObject& menus, const MenuWidgets::Palette& palette);
     static MenuWin* BuildWin(const ResourceObject& menus, const MenuWidgets::Palette& palette);
+    // The win screen with the win-unlock menu on it, for its panels to be added.
+    static MenuWinUnlock* BuildWinUnlock(const ResourceObject& menus, const MenuWidgets::Palette& palette);
 
 private:
     struct Screen {
@@ -27,6 +30,8 @@ private:
     template <class T>
     static T* Build(const ResourceObject& menus, const MenuWidgets::Palette& palette, const Screen& screen,
                     Platform::Button*& button);
+    template <class T>
+    static T* BuildWinAs(const ResourceObject& menus, const MenuWidgets::Palette& palette);
 };
 
 }  // namespace Orvane::Content

@@ -1,10 +1,12 @@
 #include "core/Game.h"
 
 #include "core/ResourcesManager.h"
+#include "customization/MenuDiceChoice.h"
 #include "dice/Character.h"
 #include "dice/Player.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
+#include "progression/FeaturesUnlock.h"
 #include "progression/DataManager.h"
 #include "progression/GameSaver.h"
 #include "services/NQManager.h"
@@ -27,6 +29,8 @@ void Game::OnDestroy() {
 void Game::SaveCustomization() {
     if (menuCustomize) menuCustomize->SaveData();
 }
+
+Orvane::FeaturesUnlock* Game::FeaturesUnlock() const { return dynamic_cast<Orvane::FeaturesUnlock*>(_unlock.Get()); }
 
 void Game::SetState(States value) {
     if (value == _state) return;
@@ -72,6 +76,8 @@ void Game::EnterWin() {
     if (RESOURCESMANAGER) RESOURCESMANAGER->SetMapLast(nullptr);
     // Counted at the level just won, before it advances.
     if (NQMANAGER) NQMANAGER->OnGameFinished(true, 0);
+    // Test scenes may stand a plain menu in for the dice choice.
+    if (auto* diceChoice = dynamic_cast<MenuDiceChoice*>(menuDiceChoice.Get())) diceChoice->GainXp();
     if (DATAMANAGER) DATAMANAGER->NextLevel();
     HideAllMenus();
     if (menuWin) menuWin->Display();

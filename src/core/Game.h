@@ -15,6 +15,8 @@
 
 namespace Orvane {
 
+class FeaturesUnlock;
+
 // The game's state machine: Home (fresh map, home menu) -> Playing -> Win or Lose -> Home.
 class Game : public NQBehaviour {
 public:
@@ -28,6 +30,7 @@ public:
     Platform::Ref<MenuCustomize> menuCustomize;
     Platform::Ref<NQBehaviour> menuDiceBonusRoll;
     Platform::Ref<MenuReward> menuReward;
+    // The feature unlock (a FeaturesUnlock), enabled when the game starts.
     Platform::Ref<NQBehaviour> _unlock;
     Platform::Ref<AMenu> menuDiceChoice;
     // Offered at Home when the bonus reel is not: timed bonuses against rewarded advertisements.
@@ -43,8 +46,10 @@ public:
     Map* map() const { return _map.Get(); }
     void SetMap(Map* map) { _map = map; }
 
-    NQBehaviour* FeaturesUnlock() const { return _unlock.Get(); }
-    bool AB_ProgressiveDice() const { return false; }
+    Orvane::FeaturesUnlock* FeaturesUnlock() const;
+    // Progressive unlocking of dice types; off in the shipped game.
+    bool abProgressiveDice = false;
+    bool AB_ProgressiveDice() const { return abProgressiveDice; }
 
     // Only while playing; the first of the two to arrive decides the game.
     void Win();

@@ -8,6 +8,7 @@
 #include "app/AutoplayRun.h"
 #include "app/PlayerBot.h"
 #include "content/MainScene.h"
+#include "customization/MenuWinUnlock.h"
 #include "dice/TrajectoryPreview.h"
 #include "menus/MenuHome.h"
 #include "menus/MenuLose.h"
@@ -72,13 +73,18 @@ TEST_F(AutoplayTest, GamesStartAndEndOnlyThroughTheMenusButtons) {
 
     // With the result menus' buttons out of reach the runner has no other way back home, and with the play button
     // out of reach no other way into a game.
-    game.menuWin->bNext->SetInteractable(false);
-    game.menuLose->bRetry->SetInteractable(false);
+    auto* win = dynamic_cast<MenuWinUnlock*>(game.menuWin.Get());
+    ASSERT_NE(win, nullptr);
+    const auto setResultExits = [&](bool interactable) {
+        for (Platform::Button* exit : {win->bNext.Get(), win->bClaim.Get(), win->bEquip.Get(), win->bGet.Get(),
+                                       game.menuLose->bRetry.Get()})
+            exit->SetInteractable(interactable);
+    };
+    setResultExits(false);
     EXPECT_EQ(autoplay.PlayGame(), std::nullopt);
     EXPECT_EQ(game.state(), result);
 
-    game.menuWin->bNext->SetInteractable(true);
-    game.menuLose->bRetry->SetInteractable(true);
+    setResultExits(true);
     game.menuHome->bPlay->SetInteractable(false);
     EXPECT_EQ(autoplay.PlayGame(), std::nullopt);
     EXPECT_EQ(game.state(), Game::States::Home);

@@ -11,7 +11,9 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTestDriver.h"
+#include "progression/ADataManager.h"
 #include "progression/BuffDatas.h"
+#include "progression/DataManager.h"
 #include "progression/MonsterDatas.h"
 #include "support/AdServices.h"
 #include "support/GameSceneFixture.h"
@@ -31,6 +33,8 @@ protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
         Platform::Screen::SetSize(Platform::Screen::REFERENCE_WIDTH, Platform::Screen::REFERENCE_HEIGHT);
+        // A player past every unlock step: every inventory cell can be used.
+        ADataManager::SetInt(DataManager::UNLOCKLEVEL, 1000);
         BuildScene();
     }
 

@@ -9,6 +9,8 @@
 #include "customization/MenuCustomize.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTestDriver.h"
+#include "progression/ADataManager.h"
+#include "progression/DataManager.h"
 #include "support/RenderedGameFixture.h"
 
 namespace Orvane::Testing {
@@ -24,6 +26,8 @@ protected:
     void SetUp() override {
         RenderedGameFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        // A player past every unlock step: no cell is faded by its padlock.
+        ADataManager::SetInt(DataManager::UNLOCKLEVEL, 1000);
         ASSERT_TRUE(Content::MainScene::Build());
         StepFrames(2);
         menu = NQBehaviour::GAME->menuCustomize.Get();

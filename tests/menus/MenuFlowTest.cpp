@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/MainScene.h"
+#include "customization/MenuDiceChoice.h"
+#include "customization/MenuWinUnlock.h"
 #include "dice/Dice.h"
 #include "dice/Character.h"
 #include "menus/MenuFixture.h"
@@ -38,12 +40,20 @@ protected:
         StepSeconds(0.5f);
         ASSERT_TRUE(Platform::ButtonPress::Press(button.Get()));
     }
+    // On even levels the dice choice opens over the home screen; a person closes it to reach the play button.
+    void CloseTheDiceChoice() {
+        EXPECT_EQ(Shown(), (std::vector<std::string>{"MenuHome", "MenuDiceChoice"}));
+        auto* choice = dynamic_cast<MenuDiceChoice*>(game->menuDiceChoice.Get());
+        ASSERT_NE(choice, nullptr);
+        PressAfterAMoment(choice->_close);
+        EXPECT_EQ(Shown(), std::vector<std::string>{"MenuHome"});
+    }
     // The menus shown, by object name.
     std::vector<std::string> Shown() const {
         std::vector<std::string> shown;
         for (const AMenu* menu : {static_cast<AMenu*>(game->menuHome.Get()), static_cast<AMenu*>(game->menuGame.Get()),
                                   static_cast<AMenu*>(game->menuLose.Get()), static_cast<AMenu*>(game->menuWin.Get()),
-                                  static_cast<AMenu*>(game->menuReward.Get())})
+                                  static_cast<AMenu*>(game->menuReward.Get()), game->menuDiceChoice.Get()})
             if (menu->gameObject()->activeSelf()) shown.push_back(menu->gameObject()->name());
         return shown;
     }
@@ -64,9 +74,15 @@ TEST_F(MenuFlowTest, GamesStartWithThePlayButtonAndEndThroughTheWinAndLoseMenusB
     EXPECT_EQ(Shown(), std::vector<std::string>{"MenuWin"});
     EXPECT_FALSE(Platform::ButtonPress::Press(game->menuWin->bNext.Get())) << "not wired before its first frame";
     EXPECT_EQ(game->state(), States::Win);
-    PressAfterAMoment(game->menuWin->bNext);
+    // The first win reaches the first unlock step: once the bar has filled, claim is the way out.
+    auto* win = dynamic_cast<MenuWinUnlock*>(game->menuWin.Get());
+    ASSERT_NE(win, nullptr);
+    StepSeconds(MenuWinUnlock::TIME_TO_UPDATE * 2);
+    EXPECT_FALSE(win->bNext->gameObject()->activeSelf());
+    PressAfterAMoment(win->bClaim);
     EXPECT_EQ(game->state(), States::Home);
     EXPECT_EQ(NQBehaviour::DATAMANAGER->GetLevel(), 2);
+    CloseTheDiceChoice();
 
     PressAfterAMoment(game->menuHome->bPlay);
     EXPECT_EQ(game->state(), States::Playing);
@@ -74,12 +90,13 @@ TEST_F(MenuFlowTest, GamesStartWithThePlayButtonAndEndThroughTheWinAndLoseMenusB
     EXPECT_EQ(Shown(), std::vector<std::string>{"MenuLose"});
     PressAfterAMoment(game->menuLose->bRetry);
     EXPECT_EQ(game->state(), States::Home);
+    CloseTheDiceChoice();
 
     PressAfterAMoment(game->menuHome->bPlay);
     PressAfterAMoment(game->menuGame->bBack);
     EXPECT_EQ(game->state(), States::Home);
     EXPECT_EQ(NQBehaviour::DATAMANAGER->GetLevel(), 2) << "abandoning keeps the level";
-    EXPECT_EQ(Shown(), std::vector<std::string>{"MenuHome"});
+    CloseTheDiceChoice();
 }
 
 TEST_F(MenuFlowTest, WhilePlayingTouchesOnTheArenaReachTheGameAndTheFirstLevelShowsTheTutorialFinger) {
@@ -109,9 +126,10 @@ TEST_F(MenuFlowTest, EveryLabelOfTheMenusShowsItsEnglishText) {
         EXPECT_FALSE(element->key().empty());
         EXPECT_NE(text->text(), element->key()) << "no English text for " << element->key();
     }
-    EXPECT_EQ(labels, 59u) << "home 5, in-game 2 (with the tutorial's words), lose 2, win 2, reward 3, customization 6 "
-                              "(with the tutorial's words) and 4 on each page, the player's marker, bonus reel 3, "
-                              "bonus offer 3, settings 7, consent 4 + 6 + 7";
+    EXPECT_EQ(labels, 85u) << "home 5, in-game 2 (with the tutorial's words), lose 2, win 8 (result 2, unlock panel 4, "
+                              "new-die panel 2), reward 3, customization 6 (with the tutorial's words) and 4 on each "
+                              "page, the player's marker, bonus reel 3, bonus offer 3, dice choice 20 (title, close, and "
+                              "per type its badge, padlock and evolve button), settings 7, consent 4 + 6 + 7";
     EXPECT_FALSE(log.Contains("Couldn't find"));
 }
 

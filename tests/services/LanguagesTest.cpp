@@ -114,7 +114,7 @@ TEST_F(LanguagesTest, EveryLabelOfEveryScreenFitsItsBoxInEveryLanguage) {
                 << lang << " " << element->key() << " \"" << text->text() << "\" needs " << layout.size.x << " x "
                 << layout.size.y << " in " << box.width << " x " << box.height;
         }
-        EXPECT_EQ(labels, 59u) << "every label of the menus, the settings panel and the consent screen";
+        EXPECT_EQ(labels, 85u) << "every label of the menus, the settings panel and the consent screen";
         i18n.NextLanguages();
     }
     EXPECT_EQ(seen.size(), 6u);

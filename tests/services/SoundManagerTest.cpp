@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -27,10 +29,18 @@ protected:
 
 TEST_F(SoundManagerTest, EveryGeneratedClipIsLoadedUnderItsName) {
     const GameShell::SoundResourcesManager& clips = *Sound().resources();
-    EXPECT_EQ(clips.effects.size(), 26u);
+    EXPECT_EQ(clips.effects.size(), 32u);
     for (const char* name : {"UIButton", "DiceThrow", "DiceLand", "Summon", "Hit", "Death", "Win", "Lose", "Buff",
-                             "Evolve", "Monster0", "Monster11"})
+                             "Evolve"})
         EXPECT_NE(Sound().GetEffectAudioClip(name), nullptr) << name;
+    // Every monster of the roster has its victory cry.
+    std::ifstream roster(std::string(ORVANE_RESOURCES_DIR) + "/Monsters/Roster.json");
+    const nlohmann::json monsters = nlohmann::json::parse(roster, nullptr, false)["monsters"];
+    ASSERT_TRUE(monsters.is_array());
+    for (const nlohmann::json& monster : monsters) {
+        const std::string cry = "Monster" + std::to_string(monster["monsterId"].get<int>());
+        EXPECT_NE(Sound().GetEffectAudioClip(cry), nullptr) << monster["name"] << " cries " << cry;
+    }
     EXPECT_NE(Sound().GetMusicAudioClip("Theme"), nullptr);
     EXPECT_EQ(Sound().GetMusicAudioClip("UIButton"), nullptr) << "effects and musics are apart";
 }

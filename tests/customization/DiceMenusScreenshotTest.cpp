@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "app/RenderPicture.h"
+#include "content/MainScene.h"
+#include "core/Game.h"
+#include "customization/MenuDiceChoice.h"
+#include "customization/MenuWinUnlock.h"
+#include "platform/render/gl/GlBackend.h"
+#include "platform/ui/RectTransform.h"
+#include "progression/ADataManager.h"
+#include "progression/DataManager.h"
+#include "support/RenderedGameFixture.h"
+
+namespace Orvane::Testing {
+namespace {
+
+// The dice menus as the player sees them, drawn with OpenGL.
+class DiceMenusScreenshotTest : public RenderedGameFixture {
+protected:
+    static constexpr int WIDTH = 312, HEIGHT = 672;
+
+    DiceMenusScreenshotTest() : RenderedGameFixture(WIDTH, HEIGHT) {}
+
+    void Launch() {
+        ASSERT_TRUE(Content::MainScene::Build());
+        StepFrames(3);
+        game = NQBehaviour::GAME.Get();
+    }
+    RenderPicture Frame() const {
+        RenderPicture picture;
+        EXPECT_TRUE(backend->ReadScreen(picture.width, picture.height, picture.rgba));
+        return picture;
+    }
+    // The pixels of a rectangle on screen, a few across and down, as fractions of the picture from its top left.
+    static std::vector<RenderPicture::Pixel> Samples(const RenderPicture& picture, const Platform::RectTransform& rect) {
+        const Platform::Rect r = rect.screenRect();
+        std::vector<RenderPicture::Pixel> samples;
+        for (int i = 1; i < 12; ++i)
+            for (int j = 1; j < 12; ++j)
+                samples.push_back(picture.At((r.x + r.width * static_cast<float>(i) / 12) / WIDTH,
+                                             1 - (r.y + r.height * static_cast<float>(j) / 12) / HEIGHT));
+        return samples;
+    }
+    static int Difference(const std::vector<RenderPicture::Pixel>& a, const std::vector<RenderPicture::Pixel>& b) {
+        int differing = 0;
+        for (size_t i = 0; i < a.size(); ++i) differing += a[i].DistanceTo(b[i]) > 40 ? 1 : 0;
+        return differing;
+    }
+
+    Game* game = nullptr;
+};
+
+TEST_F(DiceMenusScreenshotTest, TheDiceChoiceShowsSixDifferentDieModels) {
+    if (IsSkipped()) return;
+    ADataManager::SetInt(DataManager::LEVEL, 2);
+    Launch();
+    auto* choice = dynamic_cast<MenuDiceChoice*>(game->menuDiceChoice.Get());
+    ASSERT_TRUE(choice != nullptr && choice->gameObject()->activeSelf()) << "level 2 opens it";
+    const RenderPicture picture = Frame();
+    std::vector<std::vector<RenderPicture::Pixel>> models;
+    for (const auto& button : choice->_diceButtons) {
+        const auto* model = button->transform()->Find("Model")->GetComponent<Platform::RectTransform>();
+        models.push_back(Samples(picture, *model));
+        // Something besides the button's own colour: the die.
+        const RenderPicture::Pixel corner = models.back().front();
+        int drawn = 0;
+        for (const RenderPicture::Pixel& p : models.back()) drawn += p.DistanceTo(corner) > 40 ? 1 : 0;
+        EXPECT_GT(drawn, 6) << button->Key() << " shows a die";
+    }
+    for (size_t a = 0; a < models.size(); ++a)
+        for (size_t b = a + 1; b < models.size(); ++b)
+            EXPECT_GT(Difference(models[a], models[b]), 4)
+                << choice->_diceButtons[a]->Key() << " and " << choice->_diceButtons[b]->Key() << " look alike";
+}
+
+TEST_F(DiceMenusScreenshotTest, TheWinScreenShowsTheProgressBarFilledToItsShare) {
+    if (IsSkipped()) return;
+    Launch();
+    game->SetState(Game::States::Playing);
+    game->Win();
+    StepSeconds(1.2f);
+    auto* win = dynamic_cast<MenuWinUnlock*>(game->menuWin.Get());
+    ASSERT_NE(win, nullptr);
+    ASSERT_FLOAT_EQ(win->_fillImg->fillAmount(), 1);
+    // Half the bar: the top half shows the empty background, the bottom half the step's picture in full.
+    win->SetUI(win->_fillImg->sprite(), 0.5f);
+    StepFrames(2);
+    const RenderPicture picture = Frame();
+    const Platform::Rect bar = win->_fillImg->GetComponent<Platform::RectTransform>()->screenRect();
+    const auto at = [&](float u, float v) {
+        return picture.At((bar.x + bar.width * u) / WIDTH, 1 - (bar.y + bar.height * v) / HEIGHT);
+    };
+    int changed = 0;
+    for (float u = 0.3f; u < 0.75f; u += 0.05f) changed += at(u, 0.3f).DistanceTo(at(u, 0.7f)) > 30 ? 1 : 0;
+    EXPECT_GT(changed, 2) << "the filled half differs from the empty half";
+    EXPECT_EQ(win->_percentTxt->text(), "50%");
+}
+
+}  // namespace
+}  // namespace Orvane::Testing
