@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HeadlessScene.h"
-#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 
 namespace Orvane::App {
@@ -56,8 +55,6 @@ std::string SummaryLine(const AutoplaySummary& summary, double wallSeconds) {
 }
 
 int RunAutoplay(const Options& options) {
-    // Every game would fill the console with its play-by-play; the lines on stdout are the report.
-    Platform::Log::SetMinimumLevel(Platform::LogLevel::Warning);
     const auto wallStart = std::chrono::steady_clock::now();
     uint64_t seed = options.seed;
     if (!options.seedGiven) {

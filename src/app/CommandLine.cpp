@@ -113,6 +113,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.seedGiven = true;
+        } else if (argument == "--log-level") {
+            const std::string* text = value("--log-level");
+            if (text == nullptr) return result;
+            const std::optional<Platform::LogLevel> level = Platform::Log::ParseLevel(*text);
+            if (!level) {
+                result.error = "--log-level needs debug, info, warning or error, not '" + *text + "'";
+                return result;
+            }
+            options.logLevel = *level;
         } else {
             result.error = "unknown option '" + argument + "'";
             return result;
@@ -150,6 +159,7 @@ std::string UsageText() {
            "                    read the settings file DIR/config.json instead of ~/.config/orvane/config.json\n"
            "  --resources DIR   read the game's data from DIR (default: $ORVANE_RESOURCES, else ../share/orvane\n"
            "                    beside the executable's folder)\n"
+           "  --log-level LEVEL print log lines from LEVEL up: debug, info, warning (default) or error\n"
            "  --version         print the game's version\n"
            "  --help            print this help\n"
            "\n"

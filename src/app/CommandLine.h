@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Log.h"
+
 namespace Orvane::App {
 
 struct Options {
@@ -25,6 +27,7 @@ struct Options {
     bool gamesGiven = false;
     uint64_t seed = 0;
     bool seedGiven = false;  // without --seed an autoplay run takes one from the clock
+    Platform::LogLevel logLevel = Platform::LogLevel::Warning;  // --log-level: the least a console line must be
 };
 
 struct ParseResult {

@@ -4,6 +4,7 @@
 
 #include "content/MainScene.h"
 #include "content/ServiceLayer.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/scene/Scene.h"
@@ -19,6 +20,8 @@ int RunInHeadlessScene(const std::string& dataDir, const std::function<int(Platf
         return 1;
     }
     Platform::Preferences::Shared().Open(directory.path);
+    // Nobody listens to a run without a window.
+    Platform::AudioDevice::PreferSilent();
 
     int exitCode = 0;
     {

@@ -18,6 +18,7 @@
 #include "platform/render/gl/GlBackend.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
+#include "platform/ui/ScreenTextMesh.h"
 
 namespace Orvane::App {
 
@@ -117,8 +118,8 @@ void WindowedPlay::NoteActivity() { _lastActivity = SDL_GetPerformanceCounter();
 void WindowedPlay::WaitForNextFrame() {
     // Without the focus, RunFrame has already slept on the events.
     if (!_window.focused()) return;
-    _pacer.Wait(FrameRate(LowRateWanted(), SecondsSinceActivity(), _pacer.displayRate()),
-                [this](int milliseconds) { return _window.WaitEvents(milliseconds); });
+    _pacedRate = FrameRate(LowRateWanted(), SecondsSinceActivity(), _pacer.displayRate());
+    _pacer.Wait(_pacedRate, [this](int milliseconds) { return _window.WaitEvents(milliseconds); });
 }
 
 void WindowedPlay::HoldStill() {
@@ -143,15 +144,25 @@ void WindowedPlay::Frame() {
         _lastState = state;
         NoteActivity();
     }
-    _overlay.Record(delta);
+    // A frame the loop slowed on purpose says so, rather than reading as a slow one.
+    _overlay.Record(delta, _pacedRate > 0 && _pacedRate < _pacer.displayRate() ? 1.0f / static_cast<float>(_pacedRate)
+                                                                              : 0.0f);
     if (_screenshotWanted) {
         SaveScreen(_backend, TimestampedName(_screenshotDirectory));
         _screenshotWanted = false;
     }
-    if (_showOverlay) _backend.DrawScreenRects(_overlay.Rects(_window.view().width, _window.view().height));
+    if (_showOverlay) DrawOverlay();
     _window.Present();
     _workSeconds += Seconds(start, SDL_GetPerformanceCounter());
     ++_frames;
+}
+
+void WindowedPlay::DrawOverlay() {
+    const int width = _window.view().width, height = _window.view().height;
+    _backend.DrawScreenRects(_overlay.Rects(width, height));
+    _overlayText.Clear();
+    for (const ScreenText& text : _overlay.Texts(width, height)) ScreenTextMesh::Append(_overlayText, text);
+    _backend.RenderUi(_overlayText);
 }
 
 bool WindowedPlay::SaveScreen(GlBackend& backend, const std::filesystem::path& path) {

@@ -5,6 +5,7 @@
 
 #include "platform/render/FramePacer.h"
 #include "platform/render/FrameTimeOverlay.h"
+#include "platform/ui/UiDrawList.h"
 
 namespace Orvane::Platform {
 class GlBackend;
@@ -54,12 +55,15 @@ public:
     static bool SaveScreen(Platform::GlBackend& backend, const std::filesystem::path& path);
 
     int64_t frames() const { return _frames; }
+    // The frame times F3 shows.
+    const Platform::FrameTimeOverlay& overlay() const { return _overlay; }
     // Stepping, drawing and presenting, averaged over the frames so far.
     double averageWorkSeconds() const { return _frames > 0 ? _workSeconds / static_cast<double>(_frames) : 0; }
 
 private:
     void HoldStill();
     void Frame();
+    void DrawOverlay();
     void NoteActivity();
 
     Platform::Scene& _scene;
@@ -68,7 +72,9 @@ private:
     std::filesystem::path _screenshotDirectory;
     Platform::FramePacer _pacer;
     Platform::FrameTimeOverlay _overlay;
+    Platform::UiDrawList _overlayText;  // kept between frames so that its buffers are reused
     bool _showOverlay = false;
+    int _pacedRate = 0;  // the rate the last wait was for
     bool _screenshotWanted = false;
     uint64_t _previous = 0;
     uint64_t _lastActivity = 0;

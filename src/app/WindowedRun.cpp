@@ -7,6 +7,7 @@
 #include "app/WindowedPlay.h"
 #include "content/MainScene.h"
 #include "content/ServiceLayer.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/base/Log.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/Preferences.h"
@@ -93,6 +94,8 @@ int RunWindowed(const Options& options) {
         exitCode = 1;
     } else {
         Scene scene;
+        // The sound device opens before the first frame, not at the first sound.
+        scene.System<AudioSystem>();
         Content::ServiceLayer::Start(UserConfigFile::Locate(options.dataDir));
         if (!Content::MainScene::Build()) {
             std::fprintf(stderr, "orvane: the game's content could not be loaded (see the log above)\n");

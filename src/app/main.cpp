@@ -7,6 +7,7 @@
 #include "app/HeadlessRun.h"
 #include "app/WindowedRun.h"
 #include "platform/base/BuildInfo.h"
+#include "platform/base/Log.h"
 #include "platform/render/Window.h"
 #include "platform/resources/ResourceFolder.h"
 #include "platform/resources/Resources.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Options options = parsed.options;
+    Orvane::Platform::Log::SetMinimumLevel(options.logLevel);
     if (options.help) {
         std::printf("%s", UsageText().c_str());
         return 0;

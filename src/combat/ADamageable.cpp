@@ -1,5 +1,7 @@
 #include "combat/ADamageable.h"
 
+#include "services/VibrationManager.h"
+
 namespace Orvane {
 
 void ADamageable::Awake() {
@@ -12,7 +14,10 @@ void ADamageable::TakeDamage(float damage) {
     // A dead object takes no damage, so it dies only once.
     if (hp <= 0) return;
     hp -= damage;
-    if (hp <= 0) Die();
+    if (hp <= 0) {
+        if (auto* vibration = GameShell::VibrationManager::Current()) vibration->SoftImpact(0.03f, "");
+        Die();
+    }
 }
 
 void ADamageable::Die() {

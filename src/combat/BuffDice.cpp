@@ -6,12 +6,14 @@
 #include "combat/Monster.h"
 #include "combat/SpawnEffect.h"
 #include "dice/Face.h"
+#include "dice/ResultLabels.h"
 #include "platform/base/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/resources/Sprite.h"
 #include "platform/scene/Transform.h"
 #include "progression/BuffDatas.h"
+#include "services/SoundManager.h"
 
 namespace Orvane {
 
@@ -61,6 +63,7 @@ void BuffDice::OnSummon(Face* face) {
     const Platform::Sprite* sprite = face != nullptr ? face->GetSprite() : nullptr;
     if (const BuffData* record = RecordOf(sprite)) {
         ApplyBuff(record->buff);
+        ResultLabels::Announce(Owner(), transform()->position(), record->Sprite(), ResultLabels::BUFF_PREFIX);
     } else {
         Platform::Log::Warning("dice", gameObject()->name() + " landed on a face that is not in the buff catalog (" +
                                            (sprite != nullptr ? sprite->name() : std::string("no sprite")) + ")");
@@ -72,6 +75,7 @@ void BuffDice::ApplyBuff(Buff buff) {
     const BuffReaction* reaction = ReactionOf(buff);
     if (reaction == nullptr) return;
     SpawnEffect(EffectOf(buff), transform()->position());
+    GameShell::SoundManager::Effect(buff == Buff::Rarity ? "Evolve" : "Buff");
     for (Monster* monster : MonstersInRange()) (monster->*(reaction->reaction))();
 }
 

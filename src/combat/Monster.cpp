@@ -11,6 +11,7 @@
 #include "dice/Dicer.h"
 #include "dice/Player.h"
 #include "platform/anim/Animator.h"
+#include "platform/base/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/SpriteRenderer.h"
@@ -18,12 +19,16 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "services/SoundManager.h"
 
 namespace Orvane {
 
 using Platform::Vector3;
 
 namespace {
+// Many monsters strike and fall at once in a big fight: one hit or one death sound for each such spacing is enough.
+constexpr float HIT_SOUND_SPACING = 0.06f;
+constexpr float DEATH_SOUND_SPACING = 0.1f;
 constexpr float HEAL_TIME = 0.5f;
 constexpr float SHIELD_TIME = 2.0f;
 constexpr float RAGE_TIME = 5.0f;
@@ -58,6 +63,8 @@ void Monster::Awake() {
     _rigidbody = GetComponent<Platform::Rigidbody>();
     _animator = gameObject()->GetComponentInChildren<Platform::Animator>(true);
     _disk = gameObject()->GetComponentInChildren<Platform::SpriteRenderer>(true);
+    _hitFlash = GetComponent<HitFlash>();
+    _sideDress = GetComponent<SideDress>();
     // While it grows in, the monster neither pushes nor blocks anything.
     if (auto* collider = GetComponent<Platform::Collider>()) collider->SetIsTrigger(true);
 }
@@ -76,7 +83,9 @@ void Monster::OnDestroyNotQuitting() { Platform::Tweens::Kill(transform()); }
 void Monster::TakeDamage(float damage) {
     AMonster::TakeDamage(damage);
     if (_hasShield) return;
+    GameShell::SoundManager::Effect("Hit", 1, 1, "", HIT_SOUND_SPACING);
     SpawnEffect(monsterCustomization.fxHit.Get(), transform()->position() + Vector3(0, 1.5f, 0));
+    if (_hitFlash) _hitFlash->Flash();
     // Finishing what runs now is visible on purpose: a killing blow completes the death at once, a hit during the
     // summoning growth activates the monster at once.
     Platform::Tweens::Complete(transform());
@@ -92,6 +101,7 @@ void Monster::Die() {
         SpawnEffect(monster->monsterCustomization.fxDeath.Get(), monster->transform()->position());
         monster->ADamageable::Die();
     });
+    GameShell::SoundManager::Effect("Death", 1, 1, "", DEATH_SOUND_SPACING);
     OnDeath.Raise(this);
 }
 
@@ -103,6 +113,10 @@ void Monster::Active() {
 
 void Monster::Victory() {
     AMonster::Victory();
+    const std::string cry = "Monster" + std::to_string(monsterId);
+    InvokeCallback(Platform::Random::Range(0.0f, 1.0f), [cry] {
+        GameShell::SoundManager::Effect(cry, 1, Platform::Random::Range(1.4f, 1.8f), "", 0.03f);
+    });
     if (_animator) _animator->SetBool("walk", false);
 }
 
@@ -124,7 +138,9 @@ void Monster::SetOwner(Dicer* dicer) {
     AMonster::SetOwner(dicer);
     if (_rigidbody) _rigidbody->SetPassThroughGroup(Dicer::PassThroughGroupOf(dicer));
     if (FighterRegistry* fighters = FighterRegistry::Find(*this)) fighters->OwnerChanged();
-    if (dicer == nullptr || !_disk) return;
+    if (dicer == nullptr) return;
+    if (_sideDress) _sideDress->Wear(dicer->Color());
+    if (!_disk) return;
     Platform::Color color = dicer->Color();
     color.a = 0.7f;
     _disk->color = color;

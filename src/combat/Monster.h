@@ -1,6 +1,8 @@
 #pragma once
 
 #include "combat/AMonster.h"
+#include "combat/HitFlash.h"
+#include "combat/SideDress.h"
 #include "platform/anim/Animator.h"
 #include "platform/events/Event.h"
 #include "platform/math/Color.h"
@@ -99,6 +101,9 @@ private:
     Platform::Vector3 _baseScale = Platform::Vector3::one();
     Platform::Ref<Platform::SpriteRenderer> _disk;
     Platform::Ref<Platform::Rigidbody> _rigidbody;
+    // The look's hit flash and side colours, when the template has them.
+    Platform::Ref<HitFlash> _hitFlash;
+    Platform::Ref<SideDress> _sideDress;
     bool _isEvolving = false;
 };
 

@@ -8,6 +8,7 @@
 #include "core/Map.h"
 #include "dice/Dicer.h"
 #include "dice/Face.h"
+#include "dice/ResultLabels.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "progression/MonsterDatas.h"
+#include "services/SoundManager.h"
 
 namespace Orvane {
 
@@ -82,9 +84,11 @@ void MonsterDice::OnSummon(Face* face) {
             if (Monster* summoned = grown.Get()) summoned->Active();
         });
     monster->SetOwner(Owner());
+    ResultLabels::Announce(Owner(), transform()->position(), record->Sprite(), ResultLabels::MONSTER_PREFIX);
     // Bonus zones under the new monster react to it, once per collider of theirs within reach.
     for (Platform::Collider* collider : Platform::Physics::OverlapSphere(monster->transform()->position(), ZONE_REACH))
         if (auto* zone = collider->gameObject()->GetComponent<ZoneBonus>()) zone->OnDiceSummonMonster(monster);
+    GameShell::SoundManager::Effect("Summon");
     OnMonsterSummoned.Raise(monster);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/MenuWidgets.h"
+#include "content/ResultLabelsBuilder.h"
 #include "content/SceneValues.h"
 #include "dice/ClockFill.h"
 #include "platform/ui/Canvas.h"
@@ -64,6 +65,8 @@ GameOverlay* GameOverlay::Build(const ResourceObject& settings, Clock* monsterCl
     GameObject* object = GameObject::Create("GameOverlay");
     object->AddComponent<Platform::RectTransform>();
     object->AddComponent<Platform::Canvas>();
+    // First, so that a result drawn over the arena never hides the clocks or the level label.
+    ResultLabelsBuilder::Build(*object->transform());
 
     const ClockLook look{SceneValues::ColorOf(overlay, "clockTrackColor", {0.1f, 0.1f, 0.15f, 0.55f}),
                          SceneValues::ColorOf(overlay, "clockFillColor", {1, 0.8f, 0.2f, 1}),
@@ -88,15 +91,21 @@ GameOverlay* GameOverlay::Build(const ResourceObject& settings, Clock* monsterCl
 void GameOverlay::Awake() {
     NQBehaviour::Awake();
     if (GAME) GAME->onStateChange().Add(this, &GameOverlay::OnStateChange);
+    if (auto* i18n = GameShell::I18nManager::Instance()) i18n->onChange.Add(this, &GameOverlay::ShowLevel);
 }
 
 void GameOverlay::OnDestroy() {
     NQBehaviour::OnDestroy();
     if (GAME) GAME->onStateChange().Remove(this, &GameOverlay::OnStateChange);
+    if (auto* i18n = GameShell::I18nManager::Instance()) i18n->onChange.Remove(this, &GameOverlay::ShowLevel);
 }
 
 void GameOverlay::OnStateChange(Game::States state) {
-    if (state != Game::States::Home || !_levelLabel) return;
+    if (state == Game::States::Home) ShowLevel();
+}
+
+void GameOverlay::ShowLevel() {
+    if (!_levelLabel) return;
     const int level = DATAMANAGER ? DATAMANAGER->GetLevel() : DataManager::DEFAULT_LEVEL;
     _levelLabel->SetText(GameShell::I18nManager::Lookup(LEVEL_KEY) + " " + std::to_string(level));
 }

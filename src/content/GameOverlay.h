@@ -33,6 +33,8 @@ protected:
 
 private:
     void OnStateChange(Game::States state);
+    // The level label in the current language.
+    void ShowLevel();
 
     Platform::Ref<Platform::Text> _levelLabel;
 };

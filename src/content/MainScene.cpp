@@ -10,11 +10,13 @@
 #include "content/BuffCatalog.h"
 #include "content/FeaturesUnlockBuilder.h"
 #include "content/GameOverlay.h"
+#include "content/GameSounds.h"
 #include "content/MapBuilder.h"
 #include "content/MenuDiceChoiceBuilder.h"
 #include "content/Menus.h"
 #include "content/MonsterBuilder.h"
 #include "content/NoticeBanner.h"
+#include "content/PlayerMarker.h"
 #include "content/PlayerSeat.h"
 #include "content/SceneValues.h"
 #include "content/StartingDice.h"
@@ -25,6 +27,7 @@
 #include "dice/Clock.h"
 #include "dice/Hand.h"
 #include "dice/Player.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -34,8 +37,6 @@
 #include "progression/FeaturesUnlock.h"
 #include "progression/GameSaver.h"
 #include "progression/MonsterDatas.h"
-#include "services/I18nManager.h"
-#include "services/I18nResourcesManager.h"
 
 namespace Orvane::Content {
 
@@ -55,6 +56,8 @@ GameObject* AddCamera(const ResourceObject& settings) {
     lens->cullingMask = ~(BonusReelBuilder::LAYER_BIT | (1u << MenuDiceChoiceBuilder::MODEL_LAYER));
     lens->fieldOfView = SceneValues::NumberOf(camera, "fieldOfView", lens->fieldOfView, {1, 179});
     object->AddComponent<Cam>()->nqCamera = lens;
+    // The player hears the arena from where they look at it.
+    object->AddComponent<Platform::AudioListener>();
     return object;
 }
 
@@ -75,10 +78,6 @@ bool MainScene::Build() {
     }
     const ResourceObject settings = SceneValues::Load();
 
-    // Every label looks its text up from its creation.
-    GameObject* i18n = GameObject::Create("I18n");
-    i18n->AddComponent<GameShell::I18nManager>()->i18NResourcesManager =
-        i18n->AddComponent<GameShell::I18nResourcesManager>();
     GameObject::Create("DataManager")->AddComponent<DataManager>();
     GameObject::Create("GameSaver")->AddComponent<GameSaver>();
     auto* buffs = GameObject::Create("BuffDatas")->AddComponent<BuffDatas>();
@@ -109,12 +108,15 @@ bool MainScene::Build() {
     GameObject::Create("ManagerMonsterDeathEvent")->AddComponent<ManagerMonsterDeathEvent>();
     Game* game = GameObject::Create("Game")->AddComponent<Game>();
     BonusRewardBuilder::BuildModule();
+    game->gameObject()->AddComponent<GameSounds>();
     // The hands, the character and the overlay listen to the game from their creation.
     const Player* player = PlayerSeat::Build(settings, *camera);
     Character* character = player->character.Get();
     // The kill reward's flight sparkles like a summoning.
     character->SetVfxDiceBonus(Platform::Resources::Load<GameObject>(std::string(MonsterBuilder::EFFECT_FOLDER) + "Invocation"));
-    GameOverlay::Build(settings, ClockOf(character->LeftHand()), ClockOf(character->RightHand()));
+    GameOverlay* overlay =
+        GameOverlay::Build(settings, ClockOf(character->LeftHand()), ClockOf(character->RightHand()));
+    PlayerMarker::Build(*overlay->transform(), *character->transform(), character->Color());
     Menus::Build(settings, *game, *character, monsters, buffs);
     // Locks the inventory cells of the steps not reached yet.
     game->_unlock = FeaturesUnlockBuilder::Build();

@@ -11,6 +11,7 @@
 #include "customization/ScrollPageSnap.h"
 #include "dice/Dice.h"
 #include "dice/DiceDataAsset.h"
+#include "content/TutoFingerLook.h"
 #include "dice/TutoFinger.h"
 #include "platform/base/Log.h"
 #include "platform/resources/Resources.h"
@@ -76,11 +77,10 @@ Platform::ScrollRect* AddScrollView(Platform::Transform& canvas, RectTransform*&
 }
 
 TutoFinger* AddTutoFinger(Platform::Transform& canvas, Platform::Transform* from, Platform::Transform* to) {
-    RectTransform* finger = MenuWidgets::AddRect("TutoFinger", canvas, {{0.5f, 0.5f}, {150, 150}, 0});
-    MenuWidgets::AddImage(*finger, {1, 1, 1, 0.85f}, false)->SetSprite(MenuWidgets::Disc());
+    RectTransform* finger = MenuWidgets::AddRect("TutoFinger", canvas, {{0.5f, 0.5f}, {1, 1}, 0});
+    TutoFingerLook::Dress(*finger, 200, {600, 86}, 48, TutoFingerLook::DRAG_ONTO_FACE_KEY);
     auto* tuto = finger->gameObject()->AddComponent<TutoFinger>();
     tuto->SetPoints(from, nullptr, to);
-    finger->gameObject()->SetActive(false);
     return tuto;
 }
 }  // namespace
@@ -145,6 +145,8 @@ MenuCustomize* MenuCustomizeBuilder::Build(const ResourceObject& menus, const Me
     // Last, so that it is drawn over everything.
     menu->_fakeImage = CustomizeCells::AddGhost(root);
     canvas->gameObject()->SetActive(true);
+    // Hidden once awake, so that the finger's words have been looked up.
+    menu->tuto->gameObject()->SetActive(false);
     return menu;
 }
 

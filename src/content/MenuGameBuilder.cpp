@@ -1,16 +1,15 @@
 #include "content/MenuGameBuilder.h"
 
 #include "content/SceneValues.h"
+#include "content/TutoFingerLook.h"
 #include "dice/Character.h"
 #include "dice/Dice.h"
 #include "dice/Hand.h"
 #include "dice/TutoFinger.h"
 #include "menus/MenuGame.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Orvane::Content {
-
 
 namespace {
 // Where the hand's held die shows; none without a hand or a die to hold.
@@ -32,12 +31,13 @@ MenuGame* MenuGameBuilder::Build(const ResourceObject& menus, const MenuWidgets:
 
     Platform::RectTransform* end = MenuWidgets::AddRect(
         "TutoEnd", *canvas->transform(), MenuWidgets::PlaceOf(values, "tutoEnd", {{0.5f, 0.55f}, {1, 1}, 0}));
-    Platform::RectTransform* finger = MenuWidgets::AddRect(
-        "TutoFinger", *canvas->transform(), MenuWidgets::PlaceOf(values, "tutoFinger", {{0.5f, 0.2f}, {150, 150}, 0}));
+    const MenuWidgets::Place place = MenuWidgets::PlaceOf(values, "tutoFinger", {{0.5f, 0.2f}, {190, 240}, 50});
+    Platform::RectTransform* finger =
+        MenuWidgets::AddRect("TutoFinger", *canvas->transform(), {place.anchor, {1, 1}, 0});
+    // Dressed while active, so that its words are looked up at once.
+    TutoFingerLook::Dress(*finger, place.size.y, {place.size.x * 3.6f, place.fontSize * 1.8f}, place.fontSize,
+                          TutoFingerLook::THROW_KEY);
     finger->gameObject()->SetActive(false);
-    Platform::Image* tip = MenuWidgets::AddImage(
-        *finger, SceneValues::ColorOf(values, "tutoColor", {1, 1, 1, 0.85f}), false);
-    tip->SetSprite(MenuWidgets::Disc());
     auto* tuto = finger->gameObject()->AddComponent<TutoFinger>();
     tuto->SetPoints(HeldDiceSpot(character.LeftHand()), HeldDiceSpot(character.RightHand()), end->transform());
     menu->tuto = tuto;

@@ -3,7 +3,9 @@
 #include "content/MenuAppear.h"
 #include "content/SceneValues.h"
 #include "menus/MenuHome.h"
+#include "menus/MenuNotice.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace Orvane::Content {
 
@@ -35,6 +37,28 @@ MenuHome* MenuHomeBuilder::Build(const ResourceObject& menus, const MenuWidgets:
     menu->bSetting = MenuWidgets::AddButton("Settings", content,
                                             MenuWidgets::PlaceOf(values, "setting", {{0.89f, 0.955f}, {240, 130}, 40}),
                                             "HOME_SETTINGS", secondary);
+
+    // Over the buttons, on a dark band so that it reads over any background.
+    const Place noticePlace = MenuWidgets::PlaceOf(values, "notice", {{0.5f, 0.19f}, {1100, 130}, 54});
+    Platform::RectTransform* noticeRect = MenuWidgets::AddRect("Notice", content, noticePlace);
+    auto* notice = noticeRect->gameObject()->AddComponent<MenuNotice>();
+    notice->band = MenuWidgets::AddImage(*noticeRect, palette.panel, false);
+    // Its text comes from the key of each press, so it is a plain label rather than a translated one.
+    Platform::RectTransform* labelRect = MenuWidgets::AddFullRect("Label", *noticeRect->transform());
+    auto* label = labelRect->gameObject()->AddComponent<Platform::Text>();
+    label->color = palette.title;
+    label->fontSize = noticePlace.fontSize;
+    label->fontStyle = Platform::FontStyle::Bold;
+    label->alignment = Platform::TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    // On one line: a longer notice shrinks rather than wraps.
+    label->horizontalOverflow = Platform::Text::HorizontalWrapMode::Overflow;
+    label->resizeTextForBestFit = true;
+    label->resizeTextMaxSize = noticePlace.fontSize;
+    label->resizeTextMinSize = noticePlace.fontSize / 2;
+    notice->label = label;
+    noticeRect->gameObject()->SetActive(false);
+    menu->notice = notice;
     return menu;
 }
 

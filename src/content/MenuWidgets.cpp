@@ -64,8 +64,8 @@ MenuWidgets::Place MenuWidgets::PlaceOf(const ResourceObject& values, const char
     return place;
 }
 
-RectTransform* MenuWidgets::AddCanvas(const char* name, int sortingOrder) {
-    GameObject* object = GameObject::Create(name);
+RectTransform* MenuWidgets::AddCanvas(const char* name, int sortingOrder, Platform::Transform* parent) {
+    GameObject* object = GameObject::Create(name, parent);
     auto* rect = object->AddComponent<RectTransform>();
     auto* canvas = object->AddComponent<Platform::Canvas>();
     canvas->sortingOrder = sortingOrder;

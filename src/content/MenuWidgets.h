@@ -53,8 +53,9 @@ public:
     // or malformed keeps the fallback's.
     static Place PlaceOf(const ResourceObject& values, const char* key, Place fallback);
 
-    // A screen-space canvas on its own root object, drawn above the canvases of lower sorting order.
-    static Platform::RectTransform* AddCanvas(const char* name, int sortingOrder);
+    // A screen-space canvas on its own object (a root one without `parent`), drawn above the canvases of lower
+    // sorting order.
+    static Platform::RectTransform* AddCanvas(const char* name, int sortingOrder, Platform::Transform* parent = nullptr);
     static Platform::RectTransform* AddRect(const char* name, Platform::Transform& parent, const Place& place);
     // A rectangle stretched over the whole parent.
     static Platform::RectTransform* AddFullRect(const char* name, Platform::Transform& parent);
@@ -70,7 +71,7 @@ public:
     static Platform::Button* AddButton(const char* name, Platform::Transform& parent, const Place& place,
                                        const std::string& key, const ButtonLook& look);
 
-    // A white disc with a soft edge (the tutorial's fingertip), made once and kept as "Sprites/UI/Disc".
+    // A white disc with a soft edge (the clocks' dials), made once and kept as "Sprites/UI/Disc".
     static Platform::Sprite* Disc();
 };
 

@@ -82,7 +82,8 @@ std::unique_ptr<GameObject> Build(const MonsterSpec& spec, Platform::Sprite* ico
                                   GameObject* invocation) {
     std::unique_ptr<GameObject> root = GameObject::CreateTemplate(spec.name);
     root->transform()->SetLocalScale(Vector3::one() * spec.look.size);
-    const float height = MonsterModel::Build(*root, spec);
+    const MonsterModel::Parts parts = MonsterModel::Build(*root, spec);
+    const float height = parts.height;
     Platform::SpriteRenderer* disk = AddDisk(*root, diskSprite);
     AddBody(*root, spec, height);
     root->AddComponent<Platform::Animator>()->SetController(MonsterAnimation::Controller());
@@ -110,6 +111,7 @@ std::unique_ptr<GameObject> Build(const MonsterSpec& spec, Platform::Sprite* ico
     root->AddComponent<AggressiveBehaviour>();
     root->AddComponent<AgentController>();
     if (spec.difficulty >= RARE_DIFFICULTY) root->AddComponent<Rarity>()->_fxInvoc.push_back(invocation);
+    MonsterModel::AddLook(*root, parts);
     return root;
 }
 

@@ -8,19 +8,26 @@ using Platform::Color;
 using Platform::GameObject;
 
 std::unique_ptr<GameObject> MonsterEffects::Hit(const MonsterSpec& spec) {
+    // White-hot sparks cooling to the monster's colour: bright enough to read over any floor.
     return EffectParticles::OneShot(spec.name + "Hit",
-                                    {.burst = 10, .lifetime = 0.35f, .speed = 3.5f, .size = 0.14f, .endSize = 0.3f,
-                                     .start = EffectParticles::Opaque(spec.color),
-                                     .end = EffectParticles::Faded(spec.color), .gravity = 0.6f, .angle = 180},
+                                    {.burst = 12, .lifetime = 0.3f, .speed = 4.5f, .size = 0.22f, .endSize = 0.25f,
+                                     .start = Color{1, 1, 0.85f, 1}, .end = EffectParticles::Faded(spec.color),
+                                     .gravity = 0.6f, .angle = 180},
                                     false);
 }
 
 std::unique_ptr<GameObject> MonsterEffects::Death(const MonsterSpec& spec) {
-    return EffectParticles::OneShot(spec.name + "Death",
-                                    {.burst = 28, .lifetime = 0.8f, .speed = 3.0f, .size = 0.3f, .endSize = 0.2f,
-                                     .start = EffectParticles::Opaque(spec.color), .end = Color{1, 1, 1, 0},
-                                     .gravity = 0.4f, .angle = 70},
-                                    true);
+    // A fountain in the monster's colour inside a white puff that swells to several times the monster's size.
+    const ParticleLook fountain{.burst = 40, .lifetime = 0.9f, .speed = 5.0f, .size = 0.6f, .endSize = 0.4f,
+                                .start = EffectParticles::Opaque(spec.color), .end = Color{1, 1, 1, 0},
+                                .gravity = 0.8f, .angle = 60, .radius = 0.4f};
+    const ParticleLook puff{.burst = 30, .lifetime = 1.0f, .speed = 2.5f, .size = 1.5f, .endSize = 2.2f,
+                            .start = Color{1, 1, 1, 1}, .end = Color{0.9f, 0.9f, 0.9f, 0}, .gravity = -0.1f,
+                            .angle = 180, .radius = 0.4f};
+    std::unique_ptr<GameObject> effect = EffectParticles::OneShot(spec.name + "Death", fountain, true);
+    GameObject* cloud = GameObject::Create("Puff", effect->transform());
+    EffectParticles::Apply(*cloud->AddComponent<Platform::ParticleSystem>(), puff);
+    return effect;
 }
 
 std::unique_ptr<GameObject> MonsterEffects::SmokeExplo() {

@@ -12,9 +12,9 @@ namespace Orvane::Content {
 // that live on the monster itself.
 class MonsterEffects {
 public:
-    // Sparks in the monster's colour, in every direction.
+    // Sparks, white turning to the monster's colour, in every direction.
     static std::unique_ptr<Platform::GameObject> Hit(const MonsterSpec& spec);
-    // A burst rising from the ground in the monster's colour.
+    // A burst rising from the ground in the monster's colour, in a swelling white puff.
     static std::unique_ptr<Platform::GameObject> Death(const MonsterSpec& spec);
     // The grey cloud of an evolution.
     static std::unique_ptr<Platform::GameObject> SmokeExplo();

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "combat/HitFlash.h"
+#include "combat/SideDress.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
@@ -25,6 +27,20 @@ struct Meshes {
 const Meshes& Shared() {
     static const Meshes meshes;
     return meshes;
+}
+
+// What every monster shares: the white of a hit, and the side colours' materials.
+struct Looks {
+    std::shared_ptr<Platform::Material> flash =
+        std::make_shared<Platform::Material>("HitFlash", Color{1, 1, 1, 1}, Platform::Material::Shading::Unlit);
+    std::shared_ptr<SideDress::Wardrobe> wardrobe = std::make_shared<SideDress::Wardrobe>();
+    // Worn by the dress until the monster has a side.
+    std::shared_ptr<Platform::Material> undressed = std::make_shared<Platform::Material>("Undressed", Color::white());
+};
+
+const Looks& SharedLooks() {
+    static const Looks looks;
+    return looks;
 }
 
 struct Palette {
@@ -162,15 +178,56 @@ void Limbs(GameObject& model, const MonsterSpec& spec, const Frame& frame, const
              {0.1f, 0.3f, 0.1f}, {-55, 0, 0});
 }
 
+// The side's colour where the camera sees it on any monster: a cap on the head (a band under a crown). One part
+// only: every object a monster carries is walked whenever the scene's structure changes, and there are hundreds.
+Platform::MeshRenderer* Dress(GameObject& model, const MonsterSpec& spec, const Frame& frame) {
+    const MonsterLook& look = spec.look;
+    const Meshes& meshes = Shared();
+    const auto& cloth = SharedLooks().undressed;
+    const float r = frame.headRadius;
+    const bool faceOnBody = look.body == "sphere" && look.legs == 0;
+    const Vector3 crownOfHead = faceOnBody ? Vector3{0, frame.bodyTop, 0} : frame.head + Vector3{0, r * 0.55f, 0};
+    const Vector3 capSize =
+        faceOnBody ? Vector3{r * 1.5f, r * 0.7f, r * 1.5f} : Vector3{r * 2.15f, r * 1.2f, r * 2.15f};
+    GameObject* top = look.crown ? Part("Band", model, meshes.cylinder, cloth, frame.head + Vector3{0, r * 0.35f, 0},
+                                        {r * 2.15f, r * 0.22f, r * 2.15f})
+                                 : Part("Cap", model, meshes.sphere, cloth, crownOfHead, capSize);
+    return top->GetComponent<Platform::MeshRenderer>();
+}
+
+// The body lights up when hit; the dress keeps its side's colour, which it takes only once the monster has a side.
+std::vector<MonsterModel::BodyPart> BodyParts(GameObject& model, const Palette& palette) {
+    const std::shared_ptr<Platform::Material> materials[] = {palette.skin, palette.limb, palette.eye, palette.horn,
+                                                             palette.gold};
+    std::vector<MonsterModel::BodyPart> parts;
+    for (Platform::MeshRenderer* renderer : model.GetComponentsInChildren<Platform::MeshRenderer>(true))
+        for (const auto& material : materials)
+            if (renderer->sharedMaterial() == material.get()) parts.push_back({renderer, material});
+    return parts;
+}
+
 }  // namespace
 
-float MonsterModel::Build(GameObject& root, const MonsterSpec& spec) {
+MonsterModel::Parts MonsterModel::Build(GameObject& root, const MonsterSpec& spec) {
     GameObject* model = GameObject::Create("Model", root.transform());
     const Palette palette = PaletteFor(spec);
     const Frame frame = Body(*model, spec, palette);
     Head(*model, spec, frame, palette);
     Limbs(*model, spec, frame, palette);
-    return frame.head.y + frame.headRadius;
+    Parts parts;
+    parts.body = BodyParts(*model, palette);
+    parts.dress = Dress(*model, spec, frame);
+    parts.height = frame.head.y + frame.headRadius;
+    return parts;
+}
+
+void MonsterModel::AddLook(GameObject& root, const Parts& parts) {
+    auto* flash = root.AddComponent<HitFlash>();
+    flash->SetFlashMaterial(SharedLooks().flash);
+    for (const BodyPart& part : parts.body) flash->AddPart(part.renderer, part.rest);
+    auto* dress = root.AddComponent<SideDress>();
+    dress->AddPart(parts.dress);
+    dress->SetWardrobe(SharedLooks().wardrobe);
 }
 
 }  // namespace Orvane::Content

@@ -8,6 +8,7 @@
 #include "combat/MonsterDice.h"
 #include "content/BuffDiceBuilder.h"
 #include "content/DiceBuilder.h"
+#include "content/DicerLook.h"
 #include "content/DiceDataAssets.h"
 #include "content/HandAnimation.h"
 #include "content/HpBarBuilder.h"
@@ -19,7 +20,6 @@
 #include "platform/base/Log.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshBuilder.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 
@@ -29,14 +29,6 @@ using Platform::GameObject;
 using Platform::Vector3;
 
 namespace {
-void AddBody(GameObject& owner, std::shared_ptr<Platform::Mesh> mesh, float height, const Platform::Color& color) {
-    GameObject* look = GameObject::Create("Look", owner.transform());
-    look->transform()->SetLocalPosition({0, height, 0});
-    auto* renderer = look->AddComponent<Platform::MeshRenderer>();
-    renderer->mesh = std::move(mesh);
-    renderer->material()->color = color;
-}
-
 // A hand in front of the challenger, its die held out toward the player on the hand's animated grip.
 Hand* AddHand(Challenger& challenger, const char* name, float side, const Dice& original, DiceDataAsset* faces) {
     GameObject* object = GameObject::Create(name, challenger.transform());
@@ -65,7 +57,7 @@ bool AddDummy(Challenger& challenger, GameObject& level, const ResourceObject& s
     auto* dummy = object->AddComponent<Dicer>();
     dummy->hp = *hp;
     dummy->SetColor(*color);
-    AddBody(*object, Platform::MeshBuilder::Cylinder(0.35f, 1.6f), 0.8f, *color);
+    DicerLook::Of(*dummy).AddPart(Platform::MeshBuilder::Cylinder(0.35f, 1.6f), {0, 0.8f, 0}, *color);
     HpBarBuilder::Attach(*object, HpBarBuilder::DECOY_HEIGHT, HpBarBuilder::DICER_WIDTH, nullptr, *color);
     challenger._dummy = dummy;
     return true;
@@ -108,7 +100,7 @@ Challenger* OpponentBuilder::Build(GameObject& level, const ResourceObject& sett
     challenger->SetTimePerThrow(*timePerThrow);
     challenger->SetTimeBetweenDices(*timeBetweenDices);
     challenger->SetColor(*color);
-    AddBody(*object, Platform::MeshBuilder::Capsule(0.45f, 1.8f), 0.9f, *color);
+    DicerLook::Of(*challenger).AddPart(Platform::MeshBuilder::Capsule(0.45f, 1.8f), {0, 0.9f, 0}, *color);
     HpBarBuilder::Attach(*object, HpBarBuilder::DICER_HEIGHT, HpBarBuilder::DICER_WIDTH, nullptr, *color);
     challenger->SetLeftHand(AddHand(*challenger, "LeftHand", 0.55f, *monsterDie, faces));
     challenger->SetRightHand(AddHand(*challenger, "RightHand", -0.55f, *buffDie, nullptr));

@@ -1,6 +1,5 @@
 #include "content/PlayerSeat.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,6 +7,7 @@
 #include "combat/MonsterDice.h"
 #include "content/BuffDiceBuilder.h"
 #include "content/DiceBuilder.h"
+#include "content/DicerLook.h"
 #include "content/HandAnimation.h"
 #include "content/HpBarBuilder.h"
 #include "content/SceneValues.h"
@@ -22,7 +22,6 @@
 #include "platform/base/Log.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/LineRenderer.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 
@@ -32,15 +31,6 @@ using Platform::GameObject;
 using Platform::Vector3;
 
 namespace {
-void AddLook(GameObject& owner, std::shared_ptr<Platform::Mesh> mesh, const Vector3& position,
-             const Platform::Color& color) {
-    GameObject* look = GameObject::Create("Look", owner.transform());
-    look->transform()->SetLocalPosition(position);
-    auto* renderer = look->AddComponent<Platform::MeshRenderer>();
-    renderer->mesh = std::move(mesh);
-    renderer->material()->color = color;
-}
-
 // A hand on its own object under the dicer, its animated grip and dice parent where the held die shows, and the
 // reserve die in it turned toward the player, so that the stack grows away from the player, up the screen.
 // `field` names the member of the seat's values that places its grip.
@@ -71,8 +61,9 @@ Dicer* AddDummy(GameObject& seat, const ResourceObject& settings) {
     dummy->hp = SceneValues::NumberOf(settings, "hp", 3, {1, 1000});
     const Platform::Color color = SceneValues::ColorOf(settings, "color", {0.85f, 0.7f, 0.45f, 1});
     dummy->SetColor(color);
-    AddLook(*object, Platform::MeshBuilder::Cylinder(0.35f, 1.6f), {0, 0.8f, 0}, color);
-    AddLook(*object, Platform::MeshBuilder::Box({1.3f, 0.2f, 0.2f}), {0, 1.2f, 0}, color);
+    DicerLook& look = DicerLook::Of(*dummy);
+    look.AddPart(Platform::MeshBuilder::Cylinder(0.35f, 1.6f), {0, 0.8f, 0}, color);
+    look.AddPart(Platform::MeshBuilder::Box({1.3f, 0.2f, 0.2f}), {0, 1.2f, 0}, color);
     HpBarBuilder::Attach(*object, HpBarBuilder::DECOY_HEIGHT, HpBarBuilder::DICER_WIDTH, nullptr, color);
     return dummy;
 }
@@ -119,7 +110,10 @@ Player* PlayerSeat::Build(const ResourceObject& settings, GameObject& camera) {
     character->hp = SceneValues::NumberOf(seat, "hp", 3, {1, 1000});
     const Platform::Color color = SceneValues::ColorOf(seat, "color", {0.3f, 0.55f, 0.95f, 1});
     character->SetColor(color);
-    AddLook(*object, Platform::MeshBuilder::Capsule(0.45f, 1.8f), {0, 0.9f, 0}, color);
+    DicerLook& look = DicerLook::Of(*character);
+    look.shakeSeconds = DicerLook::CHARACTER_SHAKE_SECONDS;
+    look.shakeStrength = DicerLook::CHARACTER_SHAKE_STRENGTH;
+    look.AddPart(Platform::MeshBuilder::Capsule(0.45f, 1.8f), {0, 0.9f, 0}, color);
     HpBarBuilder::Attach(*object, HpBarBuilder::DICER_HEIGHT, HpBarBuilder::DICER_WIDTH, nullptr, color);
     for (int faces : DiceBuilder::FACE_COUNTS) {
         auto* monster = Platform::Resources::Load<MonsterDice>(DiceBuilder::TemplatePath(faces, StartingDice::MONSTER));
@@ -136,6 +130,10 @@ Player* PlayerSeat::Build(const ResourceObject& settings, GameObject& camera) {
     AddControls(*root);
     root->SetActive(true);
     SeatCamera(view, camera);
+    // The hands ride on the camera itself, so that a shake of the view moves the world behind them and never the
+    // held dice out from under the finger.
+    for (Hand* hand : {character->LeftHand(), character->RightHand()})
+        if (hand != nullptr) hand->transform()->SetParent(camera.transform(), true);
     return player;
 }
 

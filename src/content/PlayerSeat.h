@@ -15,9 +15,9 @@ namespace Orvane::Content {
 // The player's side of the main scene: the Player with its Character standing at the player's end of the arena,
 // the two hands whose held dice show at the bottom of the screen (left: monster dice, right: buff dice), each with
 // its Clock and Animator, the die templates of the character, and the decoy beside it. Values from the "player"
-// object of resources/MainScene.json; needs the game and the die templates to exist. The camera and the hands sit on
-// the character's view (CharacterView), so that turning the character turns the view and the hands stay where they
-// are on the screen.
+// object of resources/MainScene.json; needs the game and the die templates to exist. The camera sits on the
+// character's view (CharacterView) and the hands on the camera, so that turning the character turns the view, and
+// neither a turn nor a shake moves the hands on the screen.
 class PlayerSeat {
 public:
     static Player* Build(const ResourceObject& settings, Platform::GameObject& camera);

@@ -136,10 +136,10 @@ void Character::Die() {
 void Character::OnMonsterDeath(Monster* monster) {
     Hand* hand = LeftHand();
     const int stacked = hand != nullptr ? hand->NbDicesStacked() : 0;
-    Platform::Log::Info("dice", std::string(92, '-'));
-    Platform::Log::Info("dice", std::string("stack : ") + (stacked < 2 ? "True" : "False") + "(" +
-                                    std::to_string(stacked) + ")  clock remaining : " +
-                                    FloatText(hand != nullptr ? hand->ClockTimeRemaining() : 0));
+    Platform::Log::Debug("dice", std::string(92, '-'));
+    Platform::Log::Debug("dice", std::string("stack : ") + (stacked < 2 ? "True" : "False") + "(" +
+                                     std::to_string(stacked) + ")  clock remaining : " +
+                                     FloatText(hand != nullptr ? hand->ClockTimeRemaining() : 0));
     if (monster == nullptr || hand == nullptr) return;
     if (monster->Owner() != this && stacked <= 1) GenerateBonusDiceOnMonsterDeath(monster);
 }

@@ -18,6 +18,7 @@
 #include "platform/base/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "services/SoundManager.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -33,6 +34,8 @@ using Platform::Vector3;
 namespace {
 constexpr float MIN_THROW_DIRECTION = 0.00001f;
 constexpr float HARD_HIT_IMPULSE = 1.0f;
+// A stack of two dice lands as one knock.
+constexpr float LAND_SOUND_SPACING = 0.08f;
 constexpr float HELD_BODY_SCALE = 0.7f;
 constexpr float ICON_RISE = 3.0f;
 constexpr float ICON_TIME = 2.0f;
@@ -167,6 +170,7 @@ void Dice::ThrowPreviewAB(const Vector3& force) {
 
 void Dice::Launch() {
     _hasLanded = false;
+    GameShell::SoundManager::Effect("DiceThrow");
     const Vector3 torque(Platform::Random::Range(0.25f, 1.0f), Platform::Random::Range(0.25f, 1.0f),
                          Platform::Random::Range(0.25f, 1.0f));
     // A force applied once acts over one physics step; given as that step's impulse it takes effect now, while the
@@ -263,6 +267,8 @@ void Dice::Despawn() {
 void Dice::OnCollisionStay(const Platform::Collision&) { _hasLanded = true; }
 
 void Dice::OnCollisionEnter(const Platform::Collision& collision) {
+    // A die knocks once when it first comes down after a throw.
+    if (!_hasLanded && _isActive) GameShell::SoundManager::Effect("DiceLand", 1, 1, "", LAND_SOUND_SPACING);
     _hasLanded = true;
     if (collision.gameObject == nullptr || collision.impulse.magnitude() <= HARD_HIT_IMPULSE) return;
     if (auto* monster = collision.gameObject->GetComponent<Monster>();

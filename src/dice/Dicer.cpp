@@ -75,6 +75,12 @@ void Dicer::ChangeDice(Dice* monsterDice, Dice* buffDice, int nb) {
     _facesNumber = nb;
 }
 
+void Dicer::TakeDamage(float damage) {
+    const float before = hp;
+    ADamageable::TakeDamage(damage);
+    if (hp < before) OnDamaged.Raise();
+}
+
 void Dicer::Die() {
     hp = 0;
     if (auto* animator = gameObject()->GetComponentInChildren<Platform::Animator>()) {

@@ -28,6 +28,8 @@ public:
     Platform::Ref<Dicer> _dummy;
 
     Platform::Event<> OnDeath;
+    // Raised when a hit takes hit points away (the scene binds the flash and the camera's shake to it).
+    Platform::Event<> OnDamaged;
 
     // The physics pass-through group of what `dicer` owns: a side's thrown dice fly through its own figures. 0 (collide
     // with everything) for none.
@@ -69,6 +71,7 @@ public:
     }
     void UpdateDice(bool monsterData, const std::vector<Platform::Sprite*>& sprites);
 
+    void TakeDamage(float damage) override;
     // Hit points to zero, the "Defeat" animation with the throw timers stopped and the hands hidden, then OnDeath.
     void Die() override;
 

@@ -176,7 +176,7 @@ Dice* Hand::AddDice(DiceFeedbackType feedbackType) {
     OnAddDiceStack.Raise(dice, feedbackType);
     if (_holdBonusDice) _holdBonusDice->transform()->SetPosition(StackPosition(_nbDicesStacked));
     if (_nbDicesStacked >= DICE_STACK_MAX && _clock) _clock->Stop(true);
-    Platform::Log::Info("dice", "Added dice (nb dices = " + std::to_string(_nbDicesStacked) + ")");
+    Platform::Log::Debug("dice", "Added dice (nb dices = " + std::to_string(_nbDicesStacked) + ")");
     return dice;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "services/AdsManager.h"
+#include "services/SoundManager.h"
 
 namespace Orvane {
 
@@ -12,6 +13,8 @@ void MenuActions::ExitThroughInterstitial(Game::States state) {
         },
         -1, false);
 }
+
+void MenuActions::PlayButtonSound() { GameShell::SoundManager::Effect("UIButton", 1.5f); }
 
 void MenuActions::LogNotAvailable(const std::string& what) {
     Platform::Log::Debug("menus", what + " is not in the game yet: the button does nothing");

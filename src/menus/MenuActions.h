@@ -13,15 +13,18 @@ class MenuActions {
 public:
     MenuActions() = delete;
 
-    // Adds `handler` to the button's clicks; a button missing from the scene is logged with the menu and field names.
+    // Adds `handler` to the button's clicks, each with the button sound; a button missing from the scene is logged
+    // with the menu and field names.
     template <class T>
     static void Wire(const Platform::Ref<Platform::Button>& button, T* menu, void (T::*handler)(), const char* field) {
         if (!button) {
             LogMissing(*menu, field);
             return;
         }
+        button->onClick.Add(&MenuActions::PlayButtonSound);
         button->onClick.Add(menu, handler);
     }
+    static void PlayButtonSound();
 
     // Asks for an interstitial and sets the game's state in its callback, which runs at once when none shows.
     static void ExitThroughInterstitial(Game::States state);

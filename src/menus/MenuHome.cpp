@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "services/AdsManager.h"
 #include "services/IConnectionCheck.h"
+#include "services/SettingManager.h"
 
 namespace Orvane {
 
@@ -66,7 +67,19 @@ void MenuHome::OnPlay() {
     MenuActions::ExitThroughInterstitial(Game::States::Playing);
 }
 
-void MenuHome::OnSetting() { MenuActions::LogNotAvailable("the settings panel"); }
+void MenuHome::SayNotAvailable(const std::string& what, const char* key) {
+    MenuActions::LogNotAvailable(what);
+    if (notice) notice->Show(key);
+}
+
+void MenuHome::OnSetting() {
+    GameShell::SettingManager* settings = GameShell::SettingManager::Current();
+    if (settings == nullptr) {
+        MenuActions::LogNotAvailable("the settings panel");
+        return;
+    }
+    settings->Show();
+}
 
 void MenuHome::OnCustom() {
     ClearFeedback();
@@ -82,7 +95,7 @@ void MenuHome::OnCustom() {
 void MenuHome::OnChoice() {
     AMenu* choice = GAME ? GAME->menuDiceChoice.Get() : nullptr;
     if (choice == nullptr) {
-        MenuActions::LogNotAvailable("the dice-choice menu");
+        SayNotAvailable("the dice-choice menu", DICE_MISSING_KEY);
         return;
     }
     choice->Display();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AMenu.h"
+#include "menus/MenuNotice.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
@@ -23,6 +24,10 @@ public:
     Platform::Ref<Platform::Button> bSetting;
     Platform::Ref<Platform::Button> bCustom;
     Platform::Ref<Platform::Button> bChoice;
+    // Says so when a button's screen is not in the game yet.
+    Platform::Ref<MenuNotice> notice;
+
+    static constexpr const char* DICE_MISSING_KEY = "HOME_DICE_SOON";
 
     // Set when the last win unlocked a feature; it takes effect the next time the menu is shown.
     bool NewPower() const { return _newPower; }
@@ -44,6 +49,7 @@ private:
     void OnCustom();
     void OnChoice();
     Platform::Image* CustomImage() const;
+    void SayNotAvailable(const std::string& what, const char* key);
 
     bool _newPower = false;
 };

@@ -13,9 +13,19 @@ void I18nElement::Awake() {
         Platform::Log::Error("i18n", "Text component not found for translation");
         return;
     }
-    // A copy of a label already translated keeps the key it was copied with: its text is no longer the key.
+    usingTMPro = _text->richText;
+    // A copy of a live label keeps the key of its original, whose text is already translated.
     if (_key.empty()) _key = _text->text();
-    _text->SetText(I18nManager::Lookup(_key));
+    if (I18nManager* manager = I18nManager::Instance()) manager->AddElement(this);
+    Refresh();
+}
+
+void I18nElement::Refresh() {
+    if (_text) _text->SetText(I18nManager::Lookup(_key));
+}
+
+void I18nElement::OnDestroyNotQuitting() {
+    if (I18nManager* manager = I18nManager::Instance()) manager->DelElement(this);
 }
 
 }  // namespace Orvane::GameShell

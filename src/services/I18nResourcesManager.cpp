@@ -4,6 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/resources/Sprite.h"
 #include "platform/resources/TextAsset.h"
 #include "services/I18nManager.h"
 
@@ -16,6 +17,7 @@ void I18nResourcesManager::Awake() {
 
 void I18nResourcesManager::Load() {
     i18ns.clear();
+    loadOrder.clear();
     for (const Platform::TextAsset* asset : Platform::Resources::LoadAll<Platform::TextAsset>(FOLDER)) {
         Strings strings;
         if (!Parse(*asset, strings)) continue;
@@ -25,6 +27,7 @@ void I18nResourcesManager::Load() {
             // The game's own texts win over the shared base.
             strings.merge(base);
         }
+        if (!i18ns.contains(asset->name())) loadOrder.push_back(asset->name());
         i18ns[asset->name()] = std::move(strings);
     }
     if (GetStrings(I18nManager::DEFAULT_LANGUAGE) == nullptr)
@@ -62,6 +65,14 @@ std::string I18nResourcesManager::GetString(const std::string& key, const std::s
         Platform::Log::Error("i18n",
                              "[NQManager.i18nManager] Couldn't find the " + lang + " translation for \"" + key + "\"");
     return {};
+}
+
+}  // namespace Orvane::GameShell
+
+namespace Orvane::GameShell {
+
+Platform::Sprite* I18nResourcesManager::GetSprite(const std::string& lang) {
+    return Platform::Resources::Load<Platform::Sprite>(FLAG_FOLDER + lang);
 }
 
 }  // namespace Orvane::GameShell

@@ -2,10 +2,12 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/NQBehaviour.h"
 
 namespace Orvane::Platform {
+class Sprite;
 class TextAsset;
 }
 
@@ -19,9 +21,12 @@ public:
 
     static constexpr const char* FOLDER = "I18n";
     static constexpr const char* BASE_FOLDER = "I18nBase/";
+    static constexpr const char* FLAG_FOLDER = "Sprites/I18n/";
 
     // Language code -> text key -> text.
     std::map<std::string, Strings> i18ns;
+    // The language codes in the order they were loaded.
+    std::vector<std::string> loadOrder;
 
     int ExecutionOrder() const override { return -15; }
 
@@ -29,6 +34,8 @@ public:
     const Strings* GetStrings(const std::string& lang) const;
     // The language's text for `key`; empty when there is none (logged when the language has texts but not this key).
     std::string GetString(const std::string& key, const std::string& lang) const;
+    // The flag of the language: the sprite resource "Sprites/I18n/" + lang; none when there is none.
+    static Platform::Sprite* GetSprite(const std::string& lang);
 
 protected:
     void Awake() override;

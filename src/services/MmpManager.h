@@ -4,17 +4,18 @@
 #include <vector>
 
 #include "platform/events/Event.h"
+#include "platform/scene/Ref.h"
 #include "platform/services/EventLog.h"
 #include "services/BaseManager.h"
+#include "services/MmpBaseManager.h"
 
 namespace Orvane::GameShell {
 
-// The attribution services: started once the advertisement service is ready, then sent events by name. Events go to
-// the local attribution log (attribution.jsonl in the data directory); those sent before the start wait for it.
+// The attribution services: started once the advertisement service is ready, then sent events by name and the
+// player's consent, each in turn. The only one is the attribution component on the same object when MmpTenjin is
+// set; events sent before the start wait for it.
 class MmpManager : public BaseManager {
 public:
-    static constexpr const char* FILE_NAME = "attribution.jsonl";
-
     // Raised once the attribution services are started.
     Platform::Event<> OnMmpsInit;
 
@@ -23,13 +24,15 @@ public:
     void Init();
     bool isInit() const { return _init; }
     void SendEvent(const std::string& name);
-    const Platform::EventLog& sentEvents() const { return _attribution; }
+    void SetConsent(bool consent);
+    // What the attribution service recorded (nothing without one).
+    const Platform::EventLog& sentEvents() const;
 
 protected:
     void Awake() override;
 
 private:
-    Platform::EventLog _attribution;
+    std::vector<Platform::Ref<MmpBaseManager>> _components;
     std::vector<std::string> _waiting;
     bool _init = false;
 };

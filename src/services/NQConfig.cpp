@@ -159,6 +159,9 @@ const std::map<std::string, Setter<NQConfig>>& ConfigFields() {
         FieldOf("IosRewarded", &C::IosRewarded),
         FieldOf("IosBanner", &C::IosBanner),
         FieldOf("DataPrivacyUrl", &C::DataPrivacyUrl),
+        FieldOf("GamesApiUrl", &C::GamesApiUrl),
+        FieldOf("GamesApiDevUrl", &C::GamesApiDevUrl),
+        FieldOf("TenjinApiKey", &C::TenjinApiKey),
         {"LocalAds",
          [](const json& value, C& config, const std::string& source) {
              if (!value.is_object()) return false;

@@ -47,6 +47,11 @@ public:
     std::string IosBanner;
     // The privacy-policy page, opened where no consent flow applies.
     std::string DataPrivacyUrl;
+    // The games API that receives the play sessions (its version and path are added to it); empty: nothing is sent.
+    std::string GamesApiUrl;
+    std::string GamesApiDevUrl;
+    // The attribution service's key: 32 upper-case letters and digits.
+    std::string TenjinApiKey;
     // The local advertisement network that stands in for the mediation service.
     Platform::LocalAdSettings LocalAds;
 

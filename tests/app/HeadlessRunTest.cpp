@@ -98,14 +98,17 @@ TEST(HeadlessRunTest, AutoplayGamesEndAndAWinContinuesAtTheNextLevelAndMapInANew
     const std::vector<nlohmann::json> lines = JsonLines(first.output);
     ASSERT_EQ(lines.size(), 5u) << first.output;
     int level = 1, wins = 0, losses = 0;
-    double seconds = 0;
+    double seconds = 0, sinceShown = 0;
     for (int i = 0; i < 4; ++i) {
         const nlohmann::json& game = lines[static_cast<size_t>(i)];
         SCOPED_TRACE(game.dump());
-        // The shipped pacing: nothing at the run's first request, then at most one per 20 seconds. These games last
-        // longer than that, so each later game begins with one on the way back to Home, and the play press that
-        // follows within the interval shows none.
-        EXPECT_EQ(game["advertisements"]["interstitials"], i == 0 ? 0 : 1);
+        // The shipped pacing: nothing at the run's first request, then at most one per 20 seconds. A game begins
+        // with one on the way back to Home once the games since the last one have lasted that long, and the play
+        // press that follows within the interval shows none.
+        const bool due = i > 0 && sinceShown >= 20;
+        EXPECT_EQ(game["advertisements"]["interstitials"], due ? 1 : 0);
+        if (due) sinceShown = 0;
+        sinceShown += game["seconds"].get<double>();
         // Rewarded advertisements buy the reel's bonus die or, while one runs, a timed bonus: from level 3, one a Home.
         const int rewarded = game["advertisements"]["rewarded"].get<int>();
         EXPECT_LE(rewarded, 1);

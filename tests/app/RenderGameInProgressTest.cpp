@@ -22,8 +22,8 @@
 #include "platform/render/Window.h"
 #include "platform/render/gl/GlBackend.h"
 #include "platform/scene/Scene.h"
+#include "RenderGameFixture.h"
 #include "RenderPicture.h"
-#include "support/RenderedGameFixture.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -33,56 +33,7 @@ using Platform::PointerPhase;
 using Platform::Vector2;
 using Platform::Vector3;
 
-// A game being played, drawn with OpenGL on an offscreen image (SDL's offscreen driver when there is no display):
-// both hands hold their dice, each side has monsters on the floor and the player is aiming the monster die.
-class RenderGameInProgressTest : public RenderedGameFixture {
-protected:
-    static constexpr int WIDTH = 312, HEIGHT = 672;  // a quarter of the reference layout
-
-    RenderGameInProgressTest() : RenderedGameFixture(WIDTH, HEIGHT) {}
-
-    void SetUp() override {
-        RenderedGameFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_TRUE(Content::MainScene::Build());
-        StepFrames(1);
-        NQBehaviour::GAME->SetState(Game::States::Playing);
-        character = NQBehaviour::PLAYER->character.Get();
-        ASSERT_NE(character, nullptr);
-        opponent = Platform::Scene::Active()->FindObjectOfType<Challenger>();
-        ASSERT_NE(opponent, nullptr);
-    }
-    void TearDown() override {
-        RenderedGameFixture::TearDown();
-        TrajectoryPreview::ResetInstance();
-    }
-
-    static Vector3 OnScreen(const Vector3& world) { return NQBehaviour::CAM->nqCamera->WorldToScreenPoint(world); }
-
-    Monster* Summon(const char* name, const Vector3& at, Dicer* owner) {
-        auto* original = Platform::Resources::Load<Monster>(std::string("Monsters/") + name);
-        if (original == nullptr) return nullptr;
-        Monster* monster = Platform::Instantiate(*original, at, Platform::Quaternion::identity(),
-                                                 NQBehaviour::GAME->map()->transform());
-        monster->SetOwner(owner);
-        return monster;
-    }
-
-    // Reads the frame drawn last.
-    RenderPicture Frame() const {
-        RenderPicture picture;
-        EXPECT_TRUE(backend->ReadScreen(picture.width, picture.height, picture.rgba));
-        return picture;
-    }
-    // Where a point of the world shows in the frame, in fractions from its top left corner.
-    static Vector2 InFrame(const Vector3& world) {
-        const Vector3 point = OnScreen(world);
-        return {point.x / WIDTH, 1 - point.y / HEIGHT};
-    }
-
-    Character* character = nullptr;
-    Challenger* opponent = nullptr;
-};
+class RenderGameInProgressTest : public RenderGameFixture {};
 
 TEST_F(RenderGameInProgressTest, TheFrameShowsTheArenaTheHeldDiceTheClocksTheAimAndEachSidesMonsters) {
     Hand* hands[] = {character->LeftHand(), character->RightHand()};

@@ -51,7 +51,8 @@ TEST(ScreenshotTest, AGameShowsTheArenaTheDiceInHandAndTheOverlay) {
     // Nothing is drawn in the top left corner but the clear colour.
     const Picture::Pixel background = picture.At(0, 0);
 
-    EXPECT_GT(picture.Share(0.1f, 0.9f, 0.45f, 0.7f, [](const Picture::Pixel& p) { return p.IsFloor(); }), 0.6f)
+    // The player's character, its bar and its marker stand in the middle too.
+    EXPECT_GT(picture.Share(0.1f, 0.9f, 0.45f, 0.7f, [](const Picture::Pixel& p) { return p.IsFloor(); }), 0.5f)
         << "the arena's floor fills the middle of the screen";
     const auto white = [](const Picture::Pixel& p) { return p.r > 230 && p.g > 230 && p.b > 230; };
     EXPECT_GT(picture.Share(0.4f, 0.6f, 0, 0.08f, white), 0.02f) << "the level label";

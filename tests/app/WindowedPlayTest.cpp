@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/WindowedPlay.h"
 #include "content/MainScene.h"
@@ -128,6 +129,40 @@ TEST_F(WindowedPlayTest, AnInputEventOrANewScreenCountsAsActivity) {
     NQBehaviour::GAME->SetState(Game::States::Playing);
     ASSERT_TRUE(play->RunFrame());
     EXPECT_LT(play->SecondsSinceActivity(), 0.3);
+}
+
+TEST_F(WindowedPlayTest, F3ShowsTheFrameTimesWithTheHomeMenusDeliberatelySlowFramesInBlueRatherThanRed) {
+    const auto turn = [this] {
+        ASSERT_TRUE(play->RunFrame());
+        play->WaitForNextFrame();
+    };
+    for (int i = 0; i < 3; ++i) turn();
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = window->id();
+    key.key.keysym.sym = SDLK_F3;
+    Push(key);
+    for (int i = 0; i < 8; ++i) turn();
+    // The window's first frames, while it starts, are slow for real; the last ones are the menu at its low rate.
+    const std::vector<Platform::ScreenRect> rects = play->overlay().Rects(78, 168);
+    using Platform::FrameTimeOverlay;
+    const Platform::Color blueBar = FrameTimeOverlay::ColorOf(FrameTimeOverlay::Pace::SlowedOnPurpose);
+    const size_t lastBar = rects.size() - 7;  // the marks and the legend's swatches follow the bars
+    // A loaded machine may make one of them late for real.
+    int blueBars = 0;
+    for (size_t i = lastBar - 4; i <= lastBar; ++i) blueBars += rects[i].color == blueBar ? 1 : 0;
+    EXPECT_GE(blueBars, 3) << "the last frames were the menu's, slowed on purpose";
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(backend->ReadScreen(width, height, rgba));
+    int blue = 0;
+    // The graph's corner: the top left of the frame (rows from the top).
+    for (int row = 0; row < height * 3 / 10; ++row)
+        for (int column = 0; column < width; ++column) {
+            const uint8_t* p = &rgba[static_cast<size_t>((row * width + column) * 4)];
+            blue += p[2] > p[0] + 80 && p[2] > 150 ? 1 : 0;
+        }
+    EXPECT_GE(blue, 3) << "the blue bars are on screen (a pixel wide in this small window)";
 }
 
 TEST_F(WindowedPlayTest, LosingTheFocusPausesTheGameWhichHoldsStillUntilTheFocusComesBack) {

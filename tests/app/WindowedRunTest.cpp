@@ -40,10 +40,16 @@ public:
             } else {
                 setenv("DISPLAY", display.c_str(), 1);
                 unsetenv("SDL_VIDEODRIVER");
+                // Mesa's software rasterizer draws with worker threads that can still be writing into a window's
+                // image after it was destroyed from outside (a crash inside swrast_dri.so, seldom, under load):
+                // drawing on the main thread leaves nothing to race with.
+                setenv("LP_NUM_THREADS", "0", 1);
             }
             setenv("ALSOFT_DRIVERS", "null", 1);
             if (!Testing::GamePreload().empty()) setenv("LD_PRELOAD", Testing::GamePreload().c_str(), 1);
-            execl(ORVANE_BINARY, ORVANE_BINARY, "--windowed", "--data-dir", dataDir.c_str(), nullptr);
+            // The window's opening is an information line, below what the console shows by default.
+            execl(ORVANE_BINARY, ORVANE_BINARY, "--windowed", "--log-level", "info", "--data-dir", dataDir.c_str(),
+                  nullptr);
             _exit(127);
         }
         close(pipeEnds[1]);

@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "progression/BuffDatas.h"
 #include "progression/MonsterDatas.h"
+#include "support/AdServices.h"
 #include "support/GameSceneFixture.h"
 
 namespace Orvane::Content {
@@ -30,6 +31,7 @@ class MainSceneTest : public Testing::GameSceneFixture {
 protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
+        Testing::AdServices::Start(data.path());
         ASSERT_TRUE(MainScene::Build());
         StepFrames(1);
         ASSERT_TRUE(NQBehaviour::PLAYER);

@@ -23,6 +23,7 @@
 #include "platform/render/Screen.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
+#include "platform/tween/Tweens.h"
 #include "platform/PhysicsFixture.h"
 #include "support/GameSceneFixture.h"
 
@@ -162,6 +163,9 @@ TEST_F(PlayerSeatTest, AfterATurnTheHandsStayOnTheScreenAndGetTheirDiceBack) {
             << "turned";
         // Fetch: the freeze, the clock's period and the hand's dip.
         StepSeconds(Hand::FREEZE_TIME + Hand::FETCH_COOLDOWN + Hand::FETCH_DELAY + 0.5f);
+        // A hit on the character shakes the view for a moment: the hands' place is the one it comes back to.
+        const Platform::Transform* camera = NQBehaviour::CAM->nqCamera->transform();
+        ASSERT_GE(TimeUntil([&] { return !Platform::Tweens::IsTweening(camera); }, 1), 0);
         for (auto [hand, slot] : {std::pair{left, leftSlot}, std::pair{right, rightSlot}}) {
             SCOPED_TRACE(hand->gameObject()->name());
             Dice* held = hand->DiceHeld();

@@ -8,6 +8,7 @@
 #include "dice/Dice.h"
 #include "dice/Character.h"
 #include "menus/MenuFixture.h"
+#include "support/ScreensShown.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -26,6 +27,7 @@ protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
         Platform::Screen::SetSize(Platform::Screen::REFERENCE_WIDTH, Platform::Screen::REFERENCE_HEIGHT);
+        AdServices::Start(data.path());
         ASSERT_TRUE(Content::MainScene::Build());
         StepFrames(1);
         game = NQBehaviour::GAME.Get();
@@ -115,6 +117,8 @@ TEST_F(MenuFlowTest, WhilePlayingTouchesOnTheArenaReachTheGameAndTheFirstLevelSh
 }
 
 TEST_F(MenuFlowTest, EveryLabelOfTheMenusShowsItsEnglishText) {
+    // The labels of the settings panel and the consent screen translate themselves when first shown.
+    ASSERT_TRUE(ShowHiddenScreens([this] { StepFrames(1); }));
     size_t labels = 0;
     for (const GameShell::I18nElement* element : scene->FindObjectsOfType<GameShell::I18nElement>(true)) {
         ++labels;
@@ -122,9 +126,10 @@ TEST_F(MenuFlowTest, EveryLabelOfTheMenusShowsItsEnglishText) {
         EXPECT_FALSE(element->key().empty());
         EXPECT_NE(text->text(), element->key()) << "no English text for " << element->key();
     }
-    EXPECT_EQ(labels, 58u) << "home 5, in-game 1, lose 2, win 8 (result 2, unlock panel 4, new-die panel 2), reward 3, "
-                              "customization 5 and 4 on each page, bonus reel 3, bonus offer 3, dice choice 20 "
-                              "(title, close, and per type its badge, padlock and evolve button)";
+    EXPECT_EQ(labels, 85u) << "home 5, in-game 2 (with the tutorial's words), lose 2, win 8 (result 2, unlock panel 4, "
+                              "new-die panel 2), reward 3, customization 6 (with the tutorial's words) and 4 on each "
+                              "page, the player's marker, bonus reel 3, bonus offer 3, settings 7, consent 4 + 6 + 7, "
+                              "dice choice 20 (title, close, and per type its badge, padlock and evolve button)";
     EXPECT_FALSE(log.Contains("Couldn't find"));
 }
 

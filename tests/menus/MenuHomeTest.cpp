@@ -4,6 +4,9 @@
 #include "menus/MenuFixture.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "services/I18nManager.h"
+#include "services/I18nResourcesManager.h"
 #include "services/IConnectionCheck.h"
 
 namespace Orvane::Testing {
@@ -125,6 +128,38 @@ TEST_F(MenuHomeTest, ButtonsWhoseScreensAreNotInTheGameLeaveTheHomeMenuShownAndS
     }
 }
 
+TEST_F(MenuHomeTest, DiceSaysOnScreenThatItsScreenIsNotThereYetThenTheNoticeFadesAway) {
+    struct Case {
+        Platform::Ref<Platform::Button> MenuHome::*button;
+        const char* text;
+    };
+    Platform::GameObject* i18n = Create("I18n");
+    i18n->AddComponent<GameShell::I18nManager>()->i18NResourcesManager =
+        i18n->AddComponent<GameShell::I18nResourcesManager>();
+    ASSERT_TRUE(home->notice);
+    EXPECT_FALSE(home->notice->IsShowing()) << "nothing said before a press";
+    for (const Case& c : {Case{&MenuHome::bChoice, "Choosing dice is not in the game yet"}}) {
+        SCOPED_TRACE(c.text);
+        Press(home->*c.button);
+        const Platform::Text* label = home->notice->label.Get();
+        EXPECT_TRUE(home->notice->gameObject()->activeInHierarchy());
+        EXPECT_EQ(label->text(), c.text);
+        StepSeconds(MenuNotice::SHOW_SECONDS * 0.9f);
+        EXPECT_EQ(label->color.a, 1) << "readable for a moment";
+        // A second press while it shows starts it afresh.
+        Press(home->*c.button);
+        StepSeconds(MenuNotice::SHOW_SECONDS * 0.9f);
+        EXPECT_TRUE(home->notice->IsShowing());
+        EXPECT_EQ(label->color.a, 1);
+        StepSeconds(MenuNotice::SHOW_SECONDS * 0.1f + MenuNotice::FADE_SECONDS + 0.1f);
+        EXPECT_FALSE(home->notice->IsShowing()) << "gone by itself";
+    }
+    // The notice never stands in the way of the play button.
+    Press(home->bChoice);
+    Press(home->bPlay);
+    EXPECT_EQ(game->state(), Game::States::Playing);
+}
+
 TEST_F(MenuHomeTest, CustomizeSwapsTheHomeMenuForTheCustomizationMenuAndTheDiceChoiceOpensOverIt) {
     game->menuCustomize = Create("Customize")->AddComponent<MenuCustomize>();
     game->menuDiceChoice = Create("DiceChoice")->AddComponent<AMenu>();
@@ -143,8 +178,9 @@ TEST_F(MenuHomeTest, CustomizeSwapsTheHomeMenuForTheCustomizationMenuAndTheDiceC
 
 TEST_F(MenuHomeTest, TheConnectionIsCheckedEveryFrameExceptBehindAFullScreenAdvertisement) {
     CountingConnectionCheck connection;
-    GameShell::IConnectionCheck::SetCurrent(&connection);
     UseAdvertisements();
+    // In place of the service layer's own check.
+    GameShell::IConnectionCheck::SetCurrent(&connection);
     connection.checks = 0;
     StepFrames(5);
     EXPECT_EQ(connection.checks, 5);

@@ -35,6 +35,8 @@ protected:
 
     void Begin(const json& changes) {
         Restart(InstantWith(changes));
+        // In place of the sound service's music.
+        GameShell::IMusicControl::SetCurrent(&music);
         StepFrames(1);
     }
     // Requests an interstitial and notes what happens, in order.

@@ -31,8 +31,7 @@ TEST_F(NQDataManagerTest, AFreshInstallationReadsTheDefaultsAndRecordsItsFirstLa
     EXPECT_TRUE(data.GetVibration());
     EXPECT_TRUE(data.GetGdprAds());
     EXPECT_TRUE(data.GetGdprAnalytics());
-    EXPECT_EQ(data.GetLanguage(), "EN");
-    EXPECT_FALSE(data.HasLanguage());
+    EXPECT_EQ(data.GetLanguage(), "EN") << "the language service stores the system's language (the tests' C locale)";
     EXPECT_FALSE(data.HasPlayerSample());
     EXPECT_EQ(data.GetAdvertisingId(), "");
     EXPECT_TRUE(data.GetDuskFenRevenue().empty());

@@ -56,10 +56,10 @@ TEST(ServicesProcessTest, CountersAndMilestonesCarryOverFromOneRunToTheNextAndEa
     EXPECT_EQ(prefs.GetInt("MMP_EVENT_10_interstitials_watched1", 0), 1);
     prefs.Close();
 
-    const std::map<std::string, int> attribution = EventCounts(data.path() / "attribution.jsonl");
+    const std::map<std::string, int> attribution = EventCounts(data.path() / "analytics" / "tenjin.jsonl");
     EXPECT_EQ(attribution.count("10_interstitials_watched"), 1u) << "reached in the second run";
     for (const auto& [name, count] : attribution) EXPECT_EQ(count, 1) << name << " went out more than once";
-    const std::map<std::string, int> analytics = EventCounts(data.path() / "analytics.jsonl");
+    const std::map<std::string, int> analytics = EventCounts(data.path() / "analytics" / "firebase.jsonl");
     EXPECT_EQ(analytics.at("nq_level_finished"), 8);
     EXPECT_EQ(analytics.at("nq_10_interstitials_watched"), 1);
     EXPECT_GE(analytics.at("ad_impression"), 12) << "every interstitial pays more than the threshold";

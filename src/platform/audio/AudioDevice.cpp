@@ -10,7 +10,10 @@
 namespace Orvane::Platform {
 
 namespace {
+bool silentPreferred = false;
+
 std::unique_ptr<AudioDevice> OpenDevice() {
+    if (silentPreferred) return std::make_unique<NullAudioDevice>();
     const char* choice = std::getenv("ORVANE_AUDIO");
     if (choice != nullptr && std::string_view(choice) == "null") {
         Log::Info("audio", "ORVANE_AUDIO=null: running silent");
@@ -27,6 +30,8 @@ std::unique_ptr<AudioDevice> OpenDevice() {
     return std::make_unique<NullAudioDevice>();
 }
 }  // namespace
+
+void AudioDevice::PreferSilent() { silentPreferred = true; }
 
 AudioDevice& AudioDevice::Shared() {
     static const std::unique_ptr<AudioDevice> device = OpenDevice();

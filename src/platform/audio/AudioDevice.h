@@ -31,6 +31,9 @@ public:
     // Opened on first use: ORVANE_AUDIO=null asks for the silent device, and so does a machine without sound output
     // (said once in the log).
     static AudioDevice& Shared();
+    // Makes Shared() open the silent device whatever the machine has (a run without a window); only before its first
+    // use.
+    static void PreferSilent();
 
     virtual ~AudioDevice() = default;
     AudioDevice(const AudioDevice&) = delete;

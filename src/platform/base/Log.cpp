@@ -7,8 +7,10 @@ namespace Orvane::Platform {
 
 namespace {
 struct LoggerState {
-    LogLevel minimum = LogLevel::Info;
+    // A player's terminal shows what went wrong, not the play-by-play.
+    LogLevel minimum = LogLevel::Warning;
     bool console = true;
+    std::vector<std::string> disabledCategories;
     std::vector<LogCapture*> captures;
 };
 
@@ -34,7 +36,7 @@ void Log::Write(LogLevel level, std::string_view category, std::string_view mess
     for (LogCapture* capture : state.captures) {
         capture->_records.push_back({level, std::string(category), std::string(message)});
     }
-    if (state.console && level >= state.minimum) {
+    if (Log::Prints(level, category)) {
         std::fprintf(stderr, "[%s] %.*s: %.*s\n", LevelName(level), static_cast<int>(category.size()),
                      category.data(), static_cast<int>(message.size()), message.data());
     }
@@ -43,6 +45,29 @@ void Log::Write(LogLevel level, std::string_view category, std::string_view mess
 void Log::SetMinimumLevel(LogLevel level) { State().minimum = level; }
 LogLevel Log::MinimumLevel() { return State().minimum; }
 void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
+
+std::optional<LogLevel> Log::ParseLevel(std::string_view name) {
+    for (LogLevel level : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error})
+        if (name == LevelName(level)) return level;
+    return std::nullopt;
+}
+
+void Log::SetCategoryEnabled(std::string_view category, bool enabled) {
+    auto& disabled = State().disabledCategories;
+    const auto found = std::find(disabled.begin(), disabled.end(), category);
+    if (enabled && found != disabled.end()) disabled.erase(found);
+    else if (!enabled && found == disabled.end()) disabled.emplace_back(category);
+}
+
+bool Log::IsCategoryEnabled(std::string_view category) {
+    const auto& disabled = State().disabledCategories;
+    return std::find(disabled.begin(), disabled.end(), category) == disabled.end();
+}
+
+bool Log::Prints(LogLevel level, std::string_view category) {
+    const LoggerState& state = State();
+    return state.console && level >= state.minimum && IsCategoryEnabled(category);
+}
 
 LogCapture::LogCapture() { State().captures.push_back(this); }
 

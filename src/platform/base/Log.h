@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,8 @@ struct LogRecord {
     std::string message;
 };
 
-// The one logger of the program. Lines go to stderr (from the minimum level up) and to every capture.
+// The one logger of the program. Lines go to stderr (from the minimum level up, warnings by default, and only for the
+// categories not switched off) and to every capture, which sees every line whatever the filter.
 class Log {
 public:
     static void Write(LogLevel level, std::string_view category, std::string_view message);
@@ -26,6 +28,13 @@ public:
 
     static void SetMinimumLevel(LogLevel level);
     static LogLevel MinimumLevel();
+    // "debug", "info", "warning" or "error"; none for anything else.
+    static std::optional<LogLevel> ParseLevel(std::string_view name);
+    // A switched-off category prints nothing, whatever the level (the service configuration's log categories).
+    static void SetCategoryEnabled(std::string_view category, bool enabled);
+    static bool IsCategoryEnabled(std::string_view category);
+    // Whether a line of this level and category reaches the console.
+    static bool Prints(LogLevel level, std::string_view category);
     // Silences stderr output entirely (captures still receive every record).
     static void SetConsoleEnabled(bool enabled);
 };

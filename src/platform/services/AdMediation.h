@@ -68,6 +68,8 @@ public:
 
     // The consent flow for a player who already answered once; what it decides stays with the service.
     virtual void ShowCmpForExistingUser() = 0;
+    // The service's own debugging screen; a service without one shows nothing.
+    virtual void ShowMediationDebugger() {}
 };
 
 }  // namespace Orvane::Platform

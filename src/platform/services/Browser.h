@@ -7,7 +7,8 @@ namespace Orvane::Platform {
 // Opens web pages in the player's browser.
 class Browser {
 public:
-    // Only http and https addresses are opened; false, logged, for any other or when no browser could be started.
+    // Opens the page with xdg-open. Only http and https addresses are opened; false, logged, for any other or when
+    // xdg-open cannot be started.
     static bool OpenURL(const std::string& url);
 };
 

@@ -9,7 +9,7 @@
 
 namespace Orvane::Platform {
 
-EventLog::EventLog(std::filesystem::path file) : _file(std::move(file)) {}
+EventLog::EventLog(std::filesystem::path file, uintmax_t capBytes) : _file(std::move(file)), _capBytes(capBytes) {}
 
 EventLog EventLog::InDataDirectory(const std::string& fileName) {
     const std::filesystem::path& database = Preferences::Shared().databasePath();
@@ -33,8 +33,14 @@ void EventLog::Append(const Entry& entry) {
         {"event", entry.name},
         {"parameters", entry.parameters},
     };
+    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    std::error_code ignored;
+    std::filesystem::create_directories(_file.parent_path(), ignored);
+    const uintmax_t size = std::filesystem::file_size(_file, ignored);
+    if (size != static_cast<uintmax_t>(-1) && size > 0 && size + text.size() > _capBytes)
+        std::filesystem::rename(_file, std::filesystem::path(_file.string() + ".1"), ignored);
     std::ofstream out(_file, std::ios::app);
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out << text;
     if (out.good() || _failureReported) return;
     _failureReported = true;
     Log::Error("services", "cannot append events to " + _file.string() + ": they are kept for this run only");

@@ -37,10 +37,13 @@ TextSettings Text::Settings() const {
 const TextLayout& Text::LayoutIn(const Rect& rect) {
     const TextSettings settings = Settings();
     if (_laidOut && _laidOutText == _text && _laidOutSettings == settings && _laidOutRect == rect &&
-        _laidOutStyle == fontStyle)
+        _laidOutStyle == fontStyle && _laidOutRich == richText)
         return _layout;
     const Font* font = Font::Get(fontStyle);
-    _layout = font != nullptr ? TextLayout::Compute(*font, _text, rect, settings) : TextLayout{};
+    _rich = richText ? RichText::Parse(_text) : RichText{};
+    const std::string_view shown = richText ? std::string_view(_rich.plain) : std::string_view(_text);
+    _layout = font != nullptr ? TextLayout::Compute(*font, shown, rect, settings) : TextLayout{};
+    _laidOutRich = richText;
     _laidOutText = _text;
     _laidOutSettings = settings;
     _laidOutRect = rect;
@@ -63,8 +66,12 @@ void Text::PopulateMesh(UiMesh& mesh, const Rect& rect, float pixelsPerUnit) {
     mesh.texture.font = &atlas;
     const int bakeSize = BakeSize(pixels);
     const float unitsPerPixel = laidOut.fontSize / static_cast<float>(bakeSize);
-    const Color shade = drawColor();
-    for (const PlacedGlyph& placed : laidOut.glyphs) {
+    const Color base = drawColor();
+    for (size_t index = 0; index < laidOut.glyphs.size(); ++index) {
+        const PlacedGlyph& placed = laidOut.glyphs[index];
+        // A run's colour fades with the label.
+        const std::optional<Color> run = index < _rich.colors.size() ? _rich.colors[index] : std::nullopt;
+        const Color shade = run ? Color{run->r, run->g, run->b, run->a * base.a} : base;
         const FontAtlas::Glyph* glyph = atlas.Find(*font, placed.glyph, bakeSize);
         if (glyph == nullptr || glyph->width == 0) continue;
         const float left = placed.pen.x + static_cast<float>(glyph->left) * unitsPerPixel;

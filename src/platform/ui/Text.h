@@ -5,6 +5,7 @@
 
 #include "platform/ui/Font.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/TextLayout.h"
 
@@ -26,6 +27,8 @@ public:
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
+    // The text carries colour markup (see RichText): laid out without it, its runs drawn in their colours.
+    bool richText = false;
 
     const std::string& text() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
@@ -40,12 +43,14 @@ private:
     TextSettings Settings() const;
 
     std::string _text;
+    RichText _rich;
     // The last layout and what it was made from.
     TextLayout _layout;
     std::string _laidOutText;
     TextSettings _laidOutSettings;
     Rect _laidOutRect;
     FontStyle _laidOutStyle = FontStyle::Normal;
+    bool _laidOutRich = false;
     bool _laidOut = false;
 };
 
