@@ -128,8 +128,8 @@ TEST_F(MenuFlowTest, EveryLabelOfTheMenusShowsItsEnglishText) {
     }
     EXPECT_EQ(labels, 85u) << "home 5, in-game 2 (with the tutorial's words), lose 2, win 8 (result 2, unlock panel 4, "
                               "new-die panel 2), reward 3, customization 6 (with the tutorial's words) and 4 on each "
-                              "page, the player's marker, bonus reel 3, bonus offer 3, dice choice 20 (title, close, and "
-                              "per type its badge, padlock and evolve button), settings 7, consent 4 + 6 + 7";
+                              "page, the player's marker, bonus reel 3, bonus offer 3, settings 7, consent 4 + 6 + 7, "
+                              "dice choice 20 (title, close, and per type its badge, padlock and evolve button)";
     EXPECT_FALSE(log.Contains("Couldn't find"));
 }
 
