@@ -107,6 +107,8 @@ TEST_F(ConsentTest, WithoutConsentNothingReachesTheAnalyticsOrAttributionLogs) {
 }
 
 TEST_F(ConsentTest, TheSocialSdkStartsOnlyWithAnApplicationId) {
+    EXPECT_FALSE(log.Contains("[Facebook] not init")) << "the shipped settings name the local service";
+    Restart({{"FbAppId", ""}});
     EXPECT_TRUE(log.Contains("[Facebook] not init"));
     Restart({{"FbAppId", "1234567890"}});
     log.Clear();
@@ -115,7 +117,7 @@ TEST_F(ConsentTest, TheSocialSdkStartsOnlyWithAnApplicationId) {
     std::ifstream in(data.path() / "analytics" / "facebook.jsonl");
     int activations = 0;
     for (std::string line; std::getline(in, line);) activations += line.find("activate_app") != std::string::npos;
-    EXPECT_EQ(activations, 2) << "one per launch";
+    EXPECT_EQ(activations, 3) << "one per launch with an application id";
     StepFrames(1);
     const auto* analyticsSdk = Root()->gameObject()->GetComponent<GameShell::FirebaseManager>();
     ASSERT_NE(analyticsSdk, nullptr);
