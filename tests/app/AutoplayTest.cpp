@@ -7,14 +7,12 @@
 
 #include "app/AutoplayRun.h"
 #include "app/PlayerBot.h"
-#include "content/MainScene.h"
 #include "customization/MenuWinUnlock.h"
-#include "dice/TrajectoryPreview.h"
 #include "menus/MenuHome.h"
 #include "menus/MenuLose.h"
 #include "menus/MenuWin.h"
 #include "platform/ui/Button.h"
-#include "support/GameSceneFixture.h"
+#include "support/MainSceneFixture.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -22,16 +20,8 @@ namespace {
 using App::Autoplay;
 using App::AutoplayGame;
 
-class AutoplayTest : public GameSceneFixture {
+class AutoplayTest : public MainSceneFixture {
 protected:
-    void SetUp() override {
-        GameSceneFixture::SetUp();
-        ASSERT_TRUE(Content::MainScene::Build());
-    }
-    void TearDown() override {
-        GameSceneFixture::TearDown();
-        TrajectoryPreview::ResetInstance();
-    }
 
     static std::string MapOfLevel(int level) { return "Map" + std::to_string(level - 1); }
 };

@@ -1,26 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "app/MonkeyRun.h"
-#include "content/MainScene.h"
-#include "dice/TrajectoryPreview.h"
 #include "platform/base/Random.h"
-#include "support/GameSceneFixture.h"
+#include "support/MainSceneFixture.h"
 
 namespace Orvane::Testing {
 namespace {
 
 // Whole games played by the input monkey through the pointer queue, as careless people play them.
-class InputMonkeyTest : public GameSceneFixture {
-protected:
-    void SetUp() override {
-        GameSceneFixture::SetUp();
-        ASSERT_TRUE(Content::MainScene::Build());
-    }
-    void TearDown() override {
-        GameSceneFixture::TearDown();
-        TrajectoryPreview::ResetInstance();
-    }
-};
+class InputMonkeyTest : public MainSceneFixture {};
 
 TEST_F(InputMonkeyTest, SeededGamesOfCarelessGesturesBreakNoRuleOfPlay) {
     double played = 0;

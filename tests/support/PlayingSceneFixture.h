@@ -1,24 +1,18 @@
 #pragma once
 
-#include "content/MainScene.h"
 #include "core/Game.h"
-#include "dice/TrajectoryPreview.h"
-#include "support/GameSceneFixture.h"
+#include "support/MainSceneFixture.h"
 
 namespace Orvane::Testing {
 
 // The whole main scene, its first level built, with a game being played.
-class PlayingSceneFixture : public GameSceneFixture {
+class PlayingSceneFixture : public MainSceneFixture {
 protected:
     void SetUp() override {
-        GameSceneFixture::SetUp();
-        ASSERT_TRUE(Content::MainScene::Build());
+        MainSceneFixture::SetUp();
+        if (HasFatalFailure()) return;
         StepFrames(1);
         NQBehaviour::GAME->SetState(Game::States::Playing);
-    }
-    void TearDown() override {
-        GameSceneFixture::TearDown();
-        TrajectoryPreview::ResetInstance();
     }
 };
 
