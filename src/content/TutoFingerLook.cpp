@@ -1,6 +1,7 @@
 #include "content/TutoFingerLook.h"
 
 #include "content/MenuWidgets.h"
+#include "core/KeepInsideScreen.h"
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -83,6 +84,7 @@ void TutoFingerLook::Dress(Platform::RectTransform& finger, float handHeight, Ve
     Platform::RectTransform* band = MenuWidgets::AddRect("Words", *finger.transform(), {{0.5f, 0.5f}, wordsSize, 0});
     band->SetPivot({0.5f, 0});
     band->SetAnchoredPosition({0, wordsSize.y * 0.4f});
+    band->gameObject()->AddComponent<KeepInsideScreen>();
     MenuWidgets::AddImage(*band, {0.08f, 0.09f, 0.14f, 0.8f}, false);
     MenuWidgets::AddLabel("Label", *band->transform(), {{0.5f, 0.5f}, wordsSize, fontSize}, wordsKey,
                           Platform::Color::white());

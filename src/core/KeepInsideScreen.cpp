@@ -1,0 +1,32 @@
+#include "core/KeepInsideScreen.h"
+
+#include <algorithm>
+
+#include "platform/render/Screen.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Orvane {
+
+void KeepInsideScreen::Awake() {
+    NQBehaviour::Awake();
+    _place = transform()->localPosition();
+}
+
+void KeepInsideScreen::LateUpdate() {
+    transform()->SetLocalPosition(_place);
+    const auto* rect = GetComponent<Platform::RectTransform>();
+    if (rect == nullptr) return;
+    const auto corners = rect->GetWorldCorners();
+    const float left = corners[0].x, right = corners[2].x;
+    const float screenWidth = static_cast<float>(Platform::Screen::width());
+    float shift = 0;
+    if (right - left >= screenWidth) shift = screenWidth / 2 - (left + right) / 2;
+    else if (left < 0) shift = -left;
+    else if (right > screenWidth) shift = screenWidth - right;
+    if (shift == 0) return;
+    Platform::Vector3 at = transform()->position();
+    at.x += shift;
+    transform()->SetPosition(at);
+}
+
+}  // namespace Orvane
