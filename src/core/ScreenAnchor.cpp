@@ -27,8 +27,9 @@ void ScreenAnchor::Place() {
     if (keepOnScreen) {
         const Platform::RectTransform* rect = gameObject()->GetComponent<Platform::RectTransform>();
         const float half = rect != nullptr ? rect->rect().width * scale * transform()->localScale().x / 2 : 0;
+        const float reach = half + SIDE_MARGIN * scale;
         const float width = static_cast<float>(Platform::Screen::width());
-        screen.x = half * 2 < width ? std::clamp(screen.x, half, width - half) : width / 2;
+        screen.x = reach * 2 < width ? std::clamp(screen.x, reach, width - reach) : width / 2;
     }
     screen.z = transform()->position().z;
     transform()->SetPosition(screen);

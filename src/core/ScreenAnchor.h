@@ -10,10 +10,12 @@ namespace Orvane {
 
 // Keeps an element of a screen-space canvas over a point of the arena as the game camera sees it: the point of
 // `target` (or `worldPoint` when there is none) raised by `worldOffset`, then moved by `screenOffset` pixels of the
-// reference layout. With `keepOnScreen` the whole element stays inside the screen's sides. Behind the camera the
-// element stays where it was.
+// reference layout. With `keepOnScreen` the whole element stays inside the screen's sides, a little clear of them so
+// that it never looks cut. Behind the camera the element stays where it was.
 class ScreenAnchor : public NQBehaviour {
 public:
+    static constexpr float SIDE_MARGIN = 12;  // reference pixels kept free between a kept element and the side
+
     Platform::Ref<Platform::Transform> target;
     Platform::Vector3 worldPoint;
     Platform::Vector3 worldOffset;

@@ -54,10 +54,10 @@ TEST_F(ResultLabelsTest, WhenEveryLabelShowsTheOldestIsTakenAndAllGoAfterAboutAS
 
 TEST_F(ResultLabelsTest, ALabelRisesOverItsPointAndStaysWhollyOnScreenAtTheEdges) {
     const float width = static_cast<float>(Platform::Screen::width());
-    const float half = Content::ResultLabelsBuilder::WIDTH / 2;
+    const float half = Content::ResultLabelsBuilder::WIDTH / 2 + ScreenAnchor::SIDE_MARGIN;
     struct Case {
         float x;  // of the world point, at 20 units before the camera
-        float minimum, maximum;  // of the label's centre on screen
+        float minimum, maximum;  // of the label's centre on screen: clear of the sides at the edges
     };
     for (const Case& c : {Case{0, width / 2 - 1, width / 2 + 1}, Case{-100, half - 1, half + 1},
                           Case{100, width - half - 1, width - half + 1}}) {
