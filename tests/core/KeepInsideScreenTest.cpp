@@ -2,7 +2,9 @@
 
 #include "content/MenuWidgets.h"
 #include "core/KeepInsideScreen.h"
+#include "core/ScreenAnchor.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "support/SceneFixture.h"
 
@@ -16,7 +18,7 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         Platform::Screen::SetSize(624, 1344);
-        RectTransform* canvas = Content::MenuWidgets::AddCanvas("Canvas", 0);
+        canvas = Content::MenuWidgets::AddCanvas("Canvas", 0);
         finger = Content::MenuWidgets::AddRect("Finger", *canvas->transform(), {{0.5f, 0.5f}, {10, 10}, 0});
         words = Content::MenuWidgets::AddRect("Words", *finger->transform(), {{0.5f, 0.5f}, {600, 90}, 0});
         words->gameObject()->AddComponent<KeepInsideScreen>();
@@ -34,6 +36,7 @@ protected:
     float Right() const { return words->GetWorldCorners()[2].x; }
     float Center() const { return (Left() + Right()) / 2; }
 
+    RectTransform* canvas = nullptr;
     RectTransform* finger = nullptr;
     RectTransform* words = nullptr;
 };
@@ -45,10 +48,11 @@ TEST_F(KeepInsideScreenTest, WordsThatFollowAFingerToAnEdgeStayWholeOnScreenAndC
     ASSERT_GT(wordsWidth, 0);
     ASSERT_LT(wordsWidth, width);
     EXPECT_NEAR(Center(), width / 2, 0.5f) << "over the finger while it fits";
+    const float margin = ScreenAnchor::SIDE_MARGIN * canvas->GetComponent<Platform::Canvas>()->scaleFactor();
     MoveFingerTo(0.1f);
-    EXPECT_NEAR(Left(), 0, 0.5f) << "pushed in from the left edge";
+    EXPECT_NEAR(Left(), margin, 0.5f) << "pushed in from the left edge, a little clear of it";
     MoveFingerTo(0.95f);
-    EXPECT_NEAR(Right(), width, 0.5f) << "pushed in from the right edge";
+    EXPECT_NEAR(Right(), width - margin, 0.5f) << "pushed in from the right edge, a little clear of it";
     MoveFingerTo(0.5f);
     EXPECT_NEAR(Center(), width / 2, 0.5f) << "back over the finger: no drift from the pushes";
 }
