@@ -12,6 +12,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 
@@ -63,6 +64,21 @@ Dice* Player::HeldDiceUnder(const Platform::Vector2& screenPoint) const {
     return dice != nullptr && !dice->IsActive() ? dice : nullptr;
 }
 
+bool Player::OnAnEmptyHand(const Platform::Vector2& screenPoint) const {
+    const Platform::Camera* camera = CAM ? CAM->nqCamera.Get() : nullptr;
+    if (camera == nullptr || !character) return false;
+    const float reach = EMPTY_SLOT_REACH * ScreenScale();
+    for (const Hand* hand : {character->LeftHand(), character->RightHand()}) {
+        if (hand == nullptr || hand->ReserveDice() == nullptr) continue;
+        const Dice* held = hand->DiceHeld();
+        if (held != nullptr && !held->IsActive()) continue;
+        // The reserve die sits, hidden, where the hand shows its die.
+        const Vector3 slot = camera->WorldToScreenPoint(hand->ReserveDice()->transform()->position());
+        if (slot.z > 0 && (Platform::Vector2(slot.x, slot.y) - screenPoint).magnitude() < reach) return true;
+    }
+    return false;
+}
+
 void Player::SetControl(PanGestureRecognizer& pan) {
     Unsubscribe();
     if (Dice* dice = HeldDiceUnder(pan.screenPosition())) {
@@ -71,6 +87,7 @@ void Player::SetControl(PanGestureRecognizer& pan) {
         preparedDice = dice;
         return;
     }
+    if (OnAnEmptyHand(pan.screenPosition())) return;
     Inputs::OnSwipe.Add(this, &Player::SwipeRotate);
 }
 

@@ -12,12 +12,14 @@ namespace Orvane {
 
 // The player's seat in the scene; the scene services find it through the registry. Its character is how every other
 // part tells the player's side from the opponent's. A touch that starts on a held die aims and throws it; any other
-// touch turns the character.
+// touch turns the character, except one that starts where a hand's die shows while that die is away: that is a throw
+// tried too early, and turning the view would lose the arena.
 class Player : public NQBehaviour {
 public:
-    static constexpr float MIN_PITCH = 300;  // -60 degrees
+    static constexpr float MIN_PITCH = 345;  // -15 degrees: from the camera's seat the arena stays in view
     static constexpr float MAX_PITCH = 40;
     static constexpr float ROTATE_SPEED = 0.1f;
+    static constexpr float EMPTY_SLOT_REACH = 150;  // reference pixels around an empty hand's place that do nothing
 
     // Whether the rotation gestures act.
     bool isControlled = true;
@@ -49,6 +51,7 @@ private:
     void OnStateChange(Game::States state);
     void Unsubscribe();
     Dice* HeldDiceUnder(const Platform::Vector2& screenPoint) const;
+    bool OnAnEmptyHand(const Platform::Vector2& screenPoint) const;
 };
 
 }  // namespace Orvane

@@ -177,8 +177,8 @@ TEST_F(PlayerControlTest, ADragAnywhereElseTurnsTheCharacterWithinThePitchLimits
     // Headless screens have the reference height: a pixel turns by a tenth of a degree.
     const Case cases[] = {
         {"right turns the yaw", {100, 0}, 0, 10},
-        {"up lowers the pitch", {0, 300}, -30, 0},
-        {"far up stops at -60", {-50, 700}, -60, -5},
+        {"up lowers the pitch", {0, 100}, -10, 0},
+        {"far up stops at -15", {-50, 700}, -15, -5},
         {"far down stops at +40", {0, -1200}, 40, 0},
     };
     for (const Case& c : cases) {
@@ -194,16 +194,22 @@ TEST_F(PlayerControlTest, ADragAnywhereElseTurnsTheCharacterWithinThePitchLimits
 }
 
 TEST_F(PlayerControlTest, PitchAccumulatesAcrossDragsAndStaysClamped) {
-    Drag({100, 2500}, {0, 500});
-    Drag({100, 2500}, {0, 500});
-    EXPECT_NEAR(Platform::Mathf::DeltaAngle(0, character->transform()->localEulerAngles().x), -60, 1e-2f);
-    Drag({100, 2500}, {0, -700});
+    Drag({100, 2500}, {0, 100});
+    Drag({100, 2500}, {0, 100});
+    EXPECT_NEAR(Platform::Mathf::DeltaAngle(0, character->transform()->localEulerAngles().x), -15, 1e-2f);
+    Drag({100, 2500}, {0, -250});
     EXPECT_NEAR(Platform::Mathf::DeltaAngle(0, character->transform()->localEulerAngles().x), 10, 1e-2f);
 }
 
-TEST_F(PlayerControlTest, ATouchOnAThrownDieTurnsInsteadOfAiming) {
+TEST_F(PlayerControlTest, ATouchOnAThrownDieTurnsInsteadOfAimingAndOneOnItsEmptySlotDoesNothing) {
     Dice* held = hand->DiceHeld();
+    const Vector2 slot = ScreenPointOf(*held);
     held->ForceSetIsActive(true);
+    held->transform()->SetPosition(held->transform()->position() + Vector3(1, 0, 0));
+    StepFrames(1);
+    Drag(slot, {100, 0});
+    EXPECT_EQ(player->preparedDice.Get(), nullptr);
+    EXPECT_EQ(character->transform()->localEulerAngles().y, 0) << "a throw tried before the die is back";
     Drag(ScreenPointOf(*held), {100, 0});
     EXPECT_EQ(player->preparedDice.Get(), nullptr);
     EXPECT_NEAR(Platform::Mathf::DeltaAngle(0, character->transform()->localEulerAngles().y), 10, 1e-2f);

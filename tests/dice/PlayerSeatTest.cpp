@@ -119,8 +119,9 @@ TEST_F(PlayerSeatTest, AFingerDraggedOverTheArenaTurnsTheCharacter) {
     EXPECT_FALSE(character->RightHand()->DiceHeld()->IsActive());
 }
 
-// A person throws, then drags over the arena or from the slot the die just left: the view turns with the character,
-// the hands stay where they were on the screen, and each hand gets a die back that a finger can press again.
+// A person throws, then drags over the arena or from the slot the die just left: the view turns with the character
+// (not from the empty slot: that is a throw tried too early), the hands stay where they were on the screen, and each
+// hand gets a die back that a finger can press again.
 TEST_F(PlayerSeatTest, AfterATurnTheHandsStayOnTheScreenAndGetTheirDiceBack) {
     struct Case {
         const char* name;
@@ -157,10 +158,10 @@ TEST_F(PlayerSeatTest, AfterATurnTheHandsStayOnTheScreenAndGetTheirDiceBack) {
         Drag(from, c.drag);
         EXPECT_LT((NQBehaviour::CAM->nqCamera->transform()->position() - eye).magnitude(), 1e-3f)
             << "the view turns where it stands";
-        EXPECT_GT(std::abs(Platform::Mathf::DeltaAngle(0, character->transform()->localEulerAngles().y)) +
-                      std::abs(Platform::Mathf::DeltaAngle(0, character->transform()->localEulerAngles().x)),
-                  5)
-            << "turned";
+        const float turn = std::abs(Platform::Mathf::DeltaAngle(0, character->transform()->localEulerAngles().y)) +
+                           std::abs(Platform::Mathf::DeltaAngle(0, character->transform()->localEulerAngles().x));
+        if (c.fromEmptySlot) EXPECT_EQ(turn, 0) << "a drag from the empty slot leaves the view alone";
+        else EXPECT_GT(turn, 5) << "turned";
         // Fetch: the freeze, the clock's period and the hand's dip.
         StepSeconds(Hand::FREEZE_TIME + Hand::FETCH_COOLDOWN + Hand::FETCH_DELAY + 0.5f);
         // A hit on the character shakes the view for a moment: the hands' place is the one it comes back to.
@@ -182,6 +183,21 @@ TEST_F(PlayerSeatTest, AfterATurnTheHandsStayOnTheScreenAndGetTheirDiceBack) {
             StepFrames(1);
         }
     }
+}
+
+// People swipe up anywhere to throw: the view turns up as far as it goes, and the arena and the opponent must still be
+// in sight, not only the sky.
+TEST_F(PlayerSeatTest, LookingUpAsFarAsItGoesKeepsTheOpponentInView) {
+    Drag({Platform::Screen::width() / 2.0f, Platform::Screen::height() * 0.6f}, {0, 1600});
+    EXPECT_NEAR(Platform::Mathf::DeltaAngle(0, character->transform()->localEulerAngles().x),
+                Platform::Mathf::DeltaAngle(0, Player::MIN_PITCH), 1e-2f)
+        << "as far up as it goes";
+    const auto* opponent = Platform::Scene::Active()->FindObjectOfType<Challenger>();
+    ASSERT_NE(opponent, nullptr);
+    const Platform::Vector3 seen = NQBehaviour::CAM->nqCamera->WorldToScreenPoint(opponent->transform()->position());
+    EXPECT_GT(seen.z, 0) << "in front";
+    EXPECT_GT(seen.y, 0.15f * static_cast<float>(Platform::Screen::height())) << "its feet above the hands' row";
+    EXPECT_LT(seen.y, 0.75f * static_cast<float>(Platform::Screen::height())) << "below the top of the screen";
 }
 
 // The aim line shows the flight the die then flies: where it is half a second after it leaves the hand is where the
