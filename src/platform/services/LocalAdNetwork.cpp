@@ -14,6 +14,9 @@ const LocalAdSettings::Card CONSENT_CARD{
     "These house cards use no personal data. Close this card to keep playing."};
 
 std::string WholeSeconds(float seconds) { return std::to_string(static_cast<int>(std::ceil(seconds))); }
+std::string ErrorText(const AdMediation::ErrorInfo& error) {
+    return error.message + " (code " + std::to_string(error.code) + ")";
+}
 }  // namespace
 
 void LocalAdNetwork::InitializeSdk() {
@@ -46,29 +49,31 @@ void LocalAdNetwork::Update() {
 }
 
 void LocalAdNetwork::Load(Slot& slot, const std::string& unitId) {
-    if (slot.state == SlotState::Loading || slot.state == SlotState::Showing) return;
-    if (slot.state == SlotState::Ready && slot.unitId == unitId) return;
+    if (slot.state == AdLoadState::Loading || slot.state == AdLoadState::Showing) return;
+    if (slot.state == AdLoadState::Loaded && slot.unitId == unitId) return;
     slot.unitId = unitId;
-    slot.state = SlotState::Loading;
+    slot.state = AdLoadState::Loading;
     slot.secondsLeft = LoadSeconds(slot);
 }
 
 bool LocalAdNetwork::IsReady(const Slot& slot, const std::string& unitId) const {
-    return _initialized && slot.state == SlotState::Ready && slot.unitId == unitId;
+    return _initialized && slot.state == AdLoadState::Loaded && slot.unitId == unitId;
 }
 
 void LocalAdNetwork::StepLoad(Slot& slot, float seconds) {
-    if (slot.state != SlotState::Loading || !_initialized) return;
+    if (slot.state != AdLoadState::Loading || !_initialized) return;
     slot.secondsLeft -= seconds;
     if (slot.secondsLeft > 0) return;
     FormatEvents& events = this->*slot.events;
     if (LoadsFail(slot)) {
-        slot.state = SlotState::Idle;
+        const ErrorInfo error{204, "no fill"};
+        slot.state = AdLoadState::Failed;
+        slot.lastError = ErrorText(error);
         Verbose(std::string(slot.format) + " load failed");
-        events.OnAdLoadFailedEvent.Raise(slot.unitId, {204, "no fill"});
+        events.OnAdLoadFailedEvent.Raise(slot.unitId, error);
         return;
     }
-    slot.state = SlotState::Ready;
+    slot.state = AdLoadState::Loaded;
     events.OnAdLoadedEvent.Raise(slot.unitId, InfoFor(slot));
 }
 
@@ -80,11 +85,12 @@ void LocalAdNetwork::Show(Slot& slot, const std::string& unitId) {
                                    : IsReady(slot, unitId)  ? "the advertisement could not be displayed"
                                                             : "no advertisement is ready"};
         // A failed show uses up the loaded advertisement, as a broken creative would.
-        if (slot.state == SlotState::Ready && _showing == Showing::None) slot.state = SlotState::Idle;
+        if (slot.state == AdLoadState::Loaded && _showing == Showing::None) slot.state = AdLoadState::Failed;
+        slot.lastError = ErrorText(error);
         Later([&events, unitId, error, info] { events.OnAdDisplayFailedEvent.Raise(unitId, error, info); });
         return;
     }
-    slot.state = SlotState::Showing;
+    slot.state = AdLoadState::Showing;
     OpenCard(&slot == &_rewarded ? Showing::Rewarded : Showing::Interstitial, NextCard());
     Later([this, &events, unitId, info] {
         const AdInfo paid = Impression(info);
@@ -144,7 +150,7 @@ void LocalAdNetwork::OnClosePressed() {
     _showing = Showing::None;
     _card.Destroy();
     if (slot == nullptr) return;  // the consent card reports nothing
-    slot->state = SlotState::Idle;
+    slot->state = AdLoadState::NotRequested;
     const AdInfo info = InfoFor(*slot);
     (this->*slot->events).OnAdHiddenEvent.Raise(slot->unitId, info);
 }
@@ -154,10 +160,37 @@ void LocalAdNetwork::ShowCmpForExistingUser() {
     OpenCard(Showing::Consent, CONSENT_CARD);
 }
 
+void LocalAdNetwork::ShowMediationDebugger() {
+    if (debugger() != nullptr) return;
+    Verbose("mediation debugger opened");
+    // Above the cards and the banner: it is opened over whatever is on screen.
+    _debugger = LocalMediationDebugger::Open(*transform(), *this, settings.sortingOrder + 1);
+}
+
+LocalMediationDebugger* LocalAdNetwork::debugger() const {
+    LocalMediationDebugger* debugger = _debugger.Get();
+    return debugger != nullptr && debugger->IsOpen() ? debugger : nullptr;
+}
+
+LocalAdStatus LocalAdNetwork::status() const {
+    LocalAdStatus status;
+    if (!settings.networkName.empty()) status.identity.emplace_back("Network", settings.networkName);
+    status.identity.emplace_back("SDK", _initialized ? "initialised" : _initializing ? "initialising" : "not started");
+    if (!settings.countryCode.empty()) status.identity.emplace_back("Country", settings.countryCode);
+    status.identity.emplace_back("Consent region", settings.gdprGeography ? "GDPR" : "outside GDPR");
+    // Whether the player is known to the network, not who: the identifier stays off the screen as it stays off the log.
+    status.identity.emplace_back("User id", _userId.empty() ? "not set" : "set");
+    status.units = {{"Banner", _bannerUnitId, BannerState(), _bannerError},
+                    {"Interstitial", _interstitial.unitId, _interstitial.state, _interstitial.lastError},
+                    {"Rewarded", _rewarded.unitId, _rewarded.state, _rewarded.lastError}};
+    return status;
+}
+
 void LocalAdNetwork::CreateBanner(const std::string& unitId, BannerPosition position, const std::string& placement) {
     _bannerUnitId = unitId;
     _bannerPlacement = placement;
     _bannerLoaded = false;
+    _bannerError.clear();
     _bannerSecondsLeft = settings.bannerLoadSeconds;
     if (!_bannerView.root) {
         _bannerView = AdBannerView::Build(*transform(), settings.bannerText.empty() ? FALLBACK_CARD.text
@@ -188,8 +221,10 @@ void LocalAdNetwork::StepBanner(float seconds) {
     if (_bannerSecondsLeft > 0) return;
     AdInfo info{_bannerUnitId, "BANNER", settings.networkName, "bottom", _bannerPlacement, "house-banner", 0};
     if (settings.failBannerLoads) {
+        const ErrorInfo error{204, "no fill"};
         _bannerSecondsLeft = settings.bannerRefreshSeconds;
-        banner.OnAdLoadFailedEvent.Raise(_bannerUnitId, {204, "no fill"});
+        _bannerError = ErrorText(error);
+        banner.OnAdLoadFailedEvent.Raise(_bannerUnitId, error);
         return;
     }
     _bannerLoaded = true;
@@ -202,6 +237,13 @@ void LocalAdNetwork::StepBanner(float seconds) {
 void LocalAdNetwork::OnBannerPressed() {
     banner.OnAdClickedEvent.Raise(_bannerUnitId, {_bannerUnitId, "BANNER", settings.networkName, "bottom",
                                                   _bannerPlacement, "house-banner", 0});
+}
+
+AdLoadState LocalAdNetwork::BannerState() const {
+    if (_bannerUnitId.empty()) return AdLoadState::NotRequested;
+    // A loaded banner keeps its advertisement through failed refreshes.
+    if (_bannerLoaded) return _bannerShown ? AdLoadState::Showing : AdLoadState::Loaded;
+    return _bannerError.empty() ? AdLoadState::Loading : AdLoadState::Failed;
 }
 
 LocalAdNetwork::AdInfo LocalAdNetwork::InfoFor(const Slot& slot) const {

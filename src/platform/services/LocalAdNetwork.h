@@ -7,7 +7,9 @@
 
 #include "platform/services/AdMediation.h"
 #include "platform/services/LocalAdSettings.h"
+#include "platform/services/LocalAdStatus.h"
 #include "platform/services/LocalAdViews.h"
+#include "platform/services/LocalMediationDebugger.h"
 
 namespace Orvane::Platform {
 
@@ -16,7 +18,8 @@ namespace Orvane::Platform {
 // shows, and runs on real time, so it goes on while the game's clock stands still. An interstitial card offers its
 // close button after a countdown; a rewarded card counts down visibly and grants its reward only when it ran to the
 // end, while its close button ends it at any time. Every impression pays a plausible revenue. Its events are raised
-// from its frame step (a close press raises the hidden event at once).
+// from its frame step (a close press raises the hidden event at once). Its debugging screen shows where each format
+// stands.
 class LocalAdNetwork final : public AdMediation {
 public:
     enum class Showing : uint8_t { None, Interstitial, Rewarded, Consent };
@@ -41,6 +44,8 @@ public:
     void HideBanner(const std::string& unitId) override;
 
     void ShowCmpForExistingUser() override;
+    // Opens the network's debugging screen over everything; it stays until its close button is pressed.
+    void ShowMediationDebugger() override;
 
     // What is on screen, for the player's bot and for tests.
     Showing showing() const { return _showing; }
@@ -52,18 +57,22 @@ public:
     const AdBannerView& bannerView() const { return _bannerView; }
     // Impressions shown so far, all formats.
     int impressions() const { return _impressions; }
+    // The debugging screen while it is open; none otherwise.
+    LocalMediationDebugger* debugger() const;
+    // What the network is and where each format stands.
+    LocalAdStatus status() const;
 
 protected:
     void Update() override;
 
 private:
-    enum class SlotState : uint8_t { Idle, Loading, Ready, Showing };
     struct Slot {
         FormatEvents LocalAdNetwork::*events;
         const char* format;
-        SlotState state = SlotState::Idle;
+        AdLoadState state = AdLoadState::NotRequested;
         std::string unitId;
         float secondsLeft = 0;
+        std::string lastError;
     };
 
     void Load(Slot& slot, const std::string& unitId);
@@ -75,6 +84,7 @@ private:
     void OpenCard(Showing kind, const LocalAdSettings::Card& content);
     void OnClosePressed();
     void OnBannerPressed();
+    AdLoadState BannerState() const;
     AdInfo InfoFor(const Slot& slot) const;
     AdInfo Impression(AdInfo info);
     float LoadSeconds(const Slot& slot) const;
@@ -103,7 +113,9 @@ private:
     bool _bannerLoaded = false;
     bool _bannerShown = false;
     float _bannerSecondsLeft = 0;
+    std::string _bannerError;
     AdBannerView _bannerView;
+    Ref<LocalMediationDebugger> _debugger;
     std::vector<std::function<void()>> _later;
     int _impressions = 0;
     size_t _nextCard = 0;
