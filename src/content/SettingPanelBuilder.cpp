@@ -2,6 +2,7 @@
 
 #include "content/MenuAppear.h"
 #include "content/SceneValues.h"
+#include "content/SwitchIndicator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -61,6 +62,8 @@ GameShell::SettingManager* SettingPanelBuilder::Build(Platform::GameObject& serv
     manager->bVibration = MenuWidgets::AddButton(
         "Vibration", group, MenuWidgets::PlaceOf(values, "vibration", {{0.5f, 0.48f}, {780, 160}, 60}),
         "SETTINGS_VIBRATION", SWITCH_LOOK);
+    for (Platform::Button* button : {manager->bSoundEffect.Get(), manager->bSoundMusic.Get(), manager->bVibration.Get()})
+        SwitchIndicator::AddTo(*button->GetComponent<Platform::Image>());
 
     const Place langPlace = MenuWidgets::PlaceOf(values, "language", {{0.5f, 0.34f}, {780, 160}, 60});
     manager->bLang = MenuWidgets::AddButton("Language", group, langPlace, "SETTINGS_LANGUAGE", secondary);

@@ -56,15 +56,6 @@ protected:
         const float share = picture.Share(at.x - dx, at.x + dx, at.y - dy, at.y + dy, test);
         return static_cast<int>(share * static_cast<float>((2 * radius) * (2 * radius)) + 0.5f);
     }
-    // The element's rectangle on screen, in fractions of the frame from its top left corner.
-    static Platform::Rect RectInFrame(const Platform::RectTransform& rect) {
-        const Platform::Canvas* canvas = rect.gameObject()->GetComponentInParent<Platform::Canvas>(true);
-        const float scale =
-            canvas->scaleFactor() * rect.transform()->lossyScale().x / canvas->transform()->lossyScale().x;
-        const Vector3 centre = rect.transform()->position();
-        const float width = rect.rect().width * scale, height = rect.rect().height * scale;
-        return {(centre.x - width / 2) / WIDTH, 1 - (centre.y + height / 2) / HEIGHT, width / WIDTH, height / HEIGHT};
-    }
     // Presses the held die of `hand`, drags a quarter of the screen up and lets go, as a person throws.
     void Throw(const Hand& hand) {
         ASSERT_GE(TimeUntil([&] { return hand.DiceHeld() != nullptr; }, 3), 0) << "a die in hand";

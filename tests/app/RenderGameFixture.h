@@ -16,6 +16,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/PngFile.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "RenderPicture.h"
 #include "support/AdServices.h"
 #include "support/RenderedGameFixture.h"
@@ -83,6 +85,15 @@ protected:
         EXPECT_TRUE(Platform::PngFile::Write(std::filesystem::path(folder) / (name + ".png"), picture.width,
                                              picture.height, opaque, error))
             << error;
+    }
+    // The element's rectangle on screen, in fractions of the frame from its top left corner.
+    static Platform::Rect RectInFrame(const Platform::RectTransform& rect) {
+        const Platform::Canvas* canvas = rect.gameObject()->GetComponentInParent<Platform::Canvas>(true);
+        const float scale =
+            canvas->scaleFactor() * rect.transform()->lossyScale().x / canvas->transform()->lossyScale().x;
+        const Platform::Vector3 centre = rect.transform()->position();
+        const float width = rect.rect().width * scale, height = rect.rect().height * scale;
+        return {(centre.x - width / 2) / WIDTH, 1 - (centre.y + height / 2) / HEIGHT, width / WIDTH, height / HEIGHT};
     }
     // Where a point of the world shows in the frame, in fractions from its top left corner.
     static Platform::Vector2 InFrame(const Platform::Vector3& world) {
