@@ -187,14 +187,17 @@ TEST(WindowedRunTest, OnARealDisplayResizesKeepThePortraitOnScreenAndAWindowDest
         for (const Case c : {Case{1000, 1728}, Case{1000, 700}}) {
             SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
             display.Tool("windowsize " + id + " " + std::to_string(c.width) + " " + std::to_string(c.height));
-            // The game answers the resize within a frame or two; a busy machine may take a while longer.
+            // The game answers the resize within a frame or two, by a new size and then a new place; a busy machine
+            // may take a while longer, and a look between the two sees the new size at the old place.
             Geometry g;
             for (int wait = 0; wait < 50; ++wait) {
                 usleep(100 * 1000);
                 g = ReadGeometry(display, id);
                 const bool answered = g.width != c.width || g.height != c.height;
-                if (answered && g.height > 0 && std::abs(static_cast<double>(g.width) / g.height - 1248.0 / 2688.0) < 0.01)
-                    break;
+                const bool portrait =
+                    g.height > 0 && std::abs(static_cast<double>(g.width) / g.height - 1248.0 / 2688.0) < 0.01;
+                const bool placed = g.x >= 0 && g.y >= 0 && g.x + g.width <= 1080 && g.y + g.height <= 1920;
+                if (answered && portrait && placed) break;
             }
             ASSERT_GT(g.height, 0);
             EXPECT_NEAR(static_cast<double>(g.width) / g.height, 1248.0 / 2688.0, 0.01) << "portrait kept";
