@@ -21,7 +21,7 @@ namespace {
 const Color TRACK{0.03f, 0.04f, 0.08f, 1};
 const Color MANA{0.3f, 0.55f, 1, 1};
 // Wider than the band under the inventory: its empty margins overlap the cells, the die itself stays in the band.
-const Place PREVIEW{{0.5f, 0.115f}, {560, 560}, 0};
+const Place PREVIEW{{0.5f, 0.115f}, {640, 640}, 0};
 constexpr int PREVIEW_TEXTURE = 512;
 
 Platform::Transform* AddGrid(const char* name, Platform::Transform& page, const Place& place,

@@ -57,6 +57,8 @@ Platform::GameObject* ModelStage::AddModel(const Platform::GameObject& model, Pl
     Platform::GameObject* copy = Platform::Instantiate(model, stage.transform());
     if (copy == nullptr) return nullptr;
     copy->transform()->SetLocalPosition({0, 0, MODEL_DEPTH});
+    // Upright, below the camera that looks down on it, so that it turns about its own vertical.
+    copy->transform()->SetRotation(Platform::Quaternion::identity());
     Platform::Renderer::SetLayerInChildren(*copy, MODEL_LAYER);
     return copy;
 }

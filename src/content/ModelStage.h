@@ -30,7 +30,7 @@ public:
     // A stage at `slot`, inactive, whose camera draws into a texture of `textureSize` pixels that `picture` shows.
     // Returns the stage's camera, on the stage's root.
     static Platform::Camera* Build(const char* name, int slot, int textureSize, Platform::RectTransform& picture);
-    // A copy of `model` on the stage, MODEL_DEPTH in front of its camera, drawn on the models' layer.
+    // A copy of `model` on the stage, upright MODEL_DEPTH in front of its camera, drawn on the models' layer.
     static Platform::GameObject* AddModel(const Platform::GameObject& model, Platform::Camera& stage);
 };
 
