@@ -54,6 +54,7 @@ TEST_F(CustomizePreviewTest, EachPageDrawsItsDieOnAStageThatIsOnOnlyWhileTheScre
     EXPECT_EQ(ModelCamerasOn(), 0);
 
     Open();
+    StepSeconds(1);
     EXPECT_TRUE(StagesOn());
     EXPECT_EQ(ModelCamerasOn(), 2) << "the two pages' cameras and no other";
     EXPECT_NE(StageOf(monsters), StageOf(buffs));
@@ -65,6 +66,12 @@ TEST_F(CustomizePreviewTest, EachPageDrawsItsDieOnAStageThatIsOnOnlyWhileTheScre
         ASSERT_NE(camera->targetTexture, nullptr);
         EXPECT_EQ(picture->texture, camera->targetTexture) << "the page shows what its camera draws";
         EXPECT_TRUE(dice->gameObject()->activeInHierarchy());
+        EXPECT_LT(Platform::Vector3::Angle(dice->transform()->up(), Platform::Vector3::up()), 1)
+            << "it turns upright about its own vertical";
+        EXPECT_LT(Platform::Vector3::Angle(camera->transform()->forward(), dice->transform()->position() -
+                                                                             camera->transform()->position()),
+                  1)
+            << "in the middle of the camera's view";
     }
     const Platform::Camera* main = NQBehaviour::CAM->nqCamera.Get();
     EXPECT_EQ(main->cullingMask & ModelStage::MODEL_LAYER_BIT, 0u) << "the arena camera never draws them";
