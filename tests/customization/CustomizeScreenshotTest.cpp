@@ -83,17 +83,12 @@ protected:
         }
     }
 
-    // The picture of the page's die: a grid of samples over its rectangle, as fractions of the picture.
+    // The picture of the page's die: a grid of 31 × 31 samples over its rectangle.
     template <class Panel>
     static std::vector<RenderPicture::Pixel> PreviewSamples(const RenderPicture& picture, const Panel& panel) {
         const Platform::Rect r = panel.transform()->Find("Preview")->template GetComponent<Platform::RectTransform>()
                                      ->screenRect();
-        std::vector<RenderPicture::Pixel> samples;
-        for (int i = 1; i < 32; ++i)
-            for (int j = 1; j < 32; ++j)
-                samples.push_back(picture.At((r.x + r.width * static_cast<float>(i) / 32) / WIDTH,
-                                             1 - (r.y + r.height * static_cast<float>(j) / 32) / HEIGHT));
-        return samples;
+        return picture.Grid(r.x, r.y, r.width, r.height, 32);
     }
     // A die, not the screen's background: the middle of the picture is mostly something else.
     template <class Panel>
@@ -111,12 +106,6 @@ protected:
             }
         EXPECT_GT(die, middle / 2) << "the die shows in the middle of its picture";
     }
-    static int Differing(const std::vector<RenderPicture::Pixel>& a, const std::vector<RenderPicture::Pixel>& b) {
-        int differing = 0;
-        for (size_t i = 0; i < a.size(); ++i) differing += a[i].DistanceTo(b[i]) > 40 ? 1 : 0;
-        return differing;
-    }
-
     MenuCustomize* menu = nullptr;
 };
 
@@ -167,7 +156,7 @@ TEST_F(CustomizeScreenshotTest, ADropShowsOnThePageDieAtOnce) {
     Platform::Time::SetTimeScale(1);
     ASSERT_LT(Platform::Quaternion::Angle(die->transform()->rotation(), pose), 0.01f);
     const std::vector<RenderPicture::Pixel> after = PreviewSamples(Frame(), *panel);
-    EXPECT_GT(Differing(before, after), static_cast<int>(before.size()) / 50) << "the new face shows";
+    EXPECT_GT(RenderPicture::Differing(before, after), static_cast<int>(before.size()) / 50) << "the new face shows";
 }
 
 }  // namespace
