@@ -81,16 +81,23 @@ TEST_F(CustomizePreviewTest, EachPageDrawsItsDieOnAStageThatIsOnOnlyWhileTheScre
     EXPECT_FALSE(menu->gameObject()->activeSelf());
     EXPECT_EQ(ModelCamerasOn(), 0) << "left with Done";
 
+    // Shown again, it goes on turning.
+    const Platform::Quaternion shut = monsters->RenderDice()->transform()->rotation();
     Open();
+    StepSeconds(0.5f);
+    EXPECT_GT(Platform::Quaternion::Angle(monsters->RenderDice()->transform()->rotation(), shut), 5);
     ASSERT_TRUE(Tap(menu->back()));
     StepFrames(1);
     EXPECT_EQ(ModelCamerasOn(), 0) << "left with Home";
 
     ASSERT_TRUE(Tap(game->menuHome->bPlay.Get()));
+    const Platform::Quaternion left = monsters->RenderDice()->transform()->rotation();
     StepSeconds(2);
     ASSERT_EQ(game->state(), Game::States::Playing);
     EXPECT_EQ(ModelCamerasOn(), 0) << "nothing of the menus' models runs during a fight";
     EXPECT_FALSE(monsters->RenderDice()->gameObject()->activeInHierarchy());
+    EXPECT_LT(Platform::Quaternion::Angle(monsters->RenderDice()->transform()->rotation(), left), 0.01f)
+        << "nor does it turn unseen";
 }
 
 TEST_F(CustomizePreviewTest, ADropRepaintsTheFaceOfThePageDieAtOnce) {
