@@ -5,9 +5,19 @@
 namespace Orvane {
 
 void Rotate::Start() {
-    Platform::Tweens::Rotate(transform(), {0, 360, 0}, TURN_TIME, Platform::RotateMode::WorldAxisAdd)
-        .SetEase(Platform::Ease::Flash)
-        .SetLoops(-1, Platform::LoopType::Restart);
+    _turn = Platform::Tweens::Rotate(transform(), {0, 360, 0}, TURN_TIME, Platform::RotateMode::WorldAxisAdd)
+                .SetEase(Platform::Ease::Flash)
+                .SetLoops(-1, Platform::LoopType::Restart);
+}
+
+void Rotate::OnEnable() {
+    NQBehaviour::OnEnable();
+    _turn.Play();
+}
+
+void Rotate::OnDisable() {
+    _turn.Pause();
+    NQBehaviour::OnDisable();
 }
 
 }  // namespace Orvane

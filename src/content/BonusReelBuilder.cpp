@@ -47,8 +47,7 @@ Dice* ReelDiceTemplate() {
     if (!root) return nullptr;
     root->SetName("BonusReelDice");
     root->transform()->SetLocalScale(Vector3::one() * DICE_SCALE);
-    for (Platform::Renderer* renderer : root->GetComponentsInChildren<Platform::Renderer>(true))
-        renderer->layer = BonusReelBuilder::LAYER;
+    Platform::Renderer::SetLayerInChildren(*root, BonusReelBuilder::LAYER);
     GameObject* registered = Platform::Resources::AddTemplate(DICE_TEMPLATE, std::move(root));
     return registered != nullptr ? registered->GetComponent<Dice>() : nullptr;
 }

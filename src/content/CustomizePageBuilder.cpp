@@ -1,7 +1,10 @@
 #include "content/CustomizePageBuilder.h"
 
+#include "content/ModelStage.h"
+#include "content/ModelStageSwitch.h"
 #include "dice/Dice.h"
 #include "dice/ManaMeter.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -17,6 +20,9 @@ using Place = MenuWidgets::Place;
 namespace {
 const Color TRACK{0.03f, 0.04f, 0.08f, 1};
 const Color MANA{0.3f, 0.55f, 1, 1};
+// Wider than the band under the inventory: its empty margins overlap the cells, the die itself stays in the band.
+const Place PREVIEW{{0.5f, 0.115f}, {640, 640}, 0};
+constexpr int PREVIEW_TEXTURE = 512;
 
 Platform::Transform* AddGrid(const char* name, Platform::Transform& page, const Place& place,
                              Platform::Vector2 cellSize, Platform::Vector2 spacing, int columns) {
@@ -47,6 +53,19 @@ ManaMeter* AddMeter(Platform::Transform& page) {
     meter->SetText(text);
     return meter;
 }
+
+// The current die, turning, in the band under the inventory: drawn on a model stage of its own, shown in a picture
+// that lets the pointer through to the cells under its empty corners.
+Dice* AddPreview(Platform::Transform& page, const CustomizePageBuilder::Page& values) {
+    RectTransform* picture = MenuWidgets::AddRect("Preview", page, PREVIEW);
+    const char* name = values.type == DDType::Buff ? "BuffPreviewStage" : "MonsterPreviewStage";
+    Platform::Camera* stage = ModelStage::Build(name, values.previewStage, PREVIEW_TEXTURE, *picture);
+    Platform::GameObject* model = ModelStage::AddModel(*values.previewTemplate->gameObject(), *stage);
+    Dice* preview = model != nullptr ? model->GetComponent<Dice>() : nullptr;
+    if (preview != nullptr) preview->SetRenderProperties();
+    ModelStageSwitch::Attach(*picture->gameObject(), *stage->gameObject());
+    return preview;
+}
 }  // namespace
 
 CustomizePageBuilder::Parts CustomizePageBuilder::BuildParts(RectTransform& page, const Page& values,
@@ -74,9 +93,7 @@ CustomizePageBuilder::Parts CustomizePageBuilder::BuildParts(RectTransform& page
     for (const CustomizeItem& item : values.inventory)
         parts.inventoryCells.push_back(CustomizeCells::AddInventoryCell(*parts.unequiped, item, values.type));
 
-    if (values.previewTemplate != nullptr)
-        parts.preview = Platform::Instantiate(*values.previewTemplate, values.previewParent);
-    if (parts.preview != nullptr) parts.preview->SetRenderProperties();
+    if (values.previewTemplate != nullptr) parts.preview = AddPreview(root, values);
     return parts;
 }
 

@@ -29,9 +29,9 @@ public:
         // One per face cell, face 0 first; the cells from `shownFaces` on start hidden.
         std::vector<CustomizeItem> faces;
         int shownFaces = 6;
-        // The preview die starts as a copy of this template, kept under `previewParent`.
+        // The preview die starts as a copy of this template, on the model stage of slot `previewStage`.
         const Dice* previewTemplate = nullptr;
-        Platform::Transform* previewParent = nullptr;
+        int previewStage = 0;
     };
 
     // What the panel is wired to.
@@ -40,6 +40,7 @@ public:
         Platform::Transform* unequiped = nullptr;
         Platform::Button* plus = nullptr;
         ManaMeter* meter = nullptr;
+        // The die turning on the page's model stage, which is on while the page's picture of it is on screen.
         Dice* preview = nullptr;
         std::vector<DragDrop*> inventoryCells;
     };

@@ -12,8 +12,8 @@
 #include "content/GameOverlay.h"
 #include "content/GameSounds.h"
 #include "content/MapBuilder.h"
-#include "content/MenuDiceChoiceBuilder.h"
 #include "content/Menus.h"
+#include "content/ModelStage.h"
 #include "content/MonsterBuilder.h"
 #include "content/NoticeBanner.h"
 #include "content/PlayerMarker.h"
@@ -53,7 +53,7 @@ GameObject* AddCamera(const ResourceObject& settings) {
     object->transform()->SetLocalEulerAngles(SceneValues::VectorOf(camera, "eulerAngles", {28, 0, 0}));
     auto* lens = object->AddComponent<Platform::Camera>();
     // The bonus reel and the die models of the menus are drawn by their own cameras.
-    lens->cullingMask = ~(BonusReelBuilder::LAYER_BIT | (1u << MenuDiceChoiceBuilder::MODEL_LAYER));
+    lens->cullingMask = ~(BonusReelBuilder::LAYER_BIT | ModelStage::MODEL_LAYER_BIT);
     lens->fieldOfView = SceneValues::NumberOf(camera, "fieldOfView", lens->fieldOfView, {1, 179});
     object->AddComponent<Cam>()->nqCamera = lens;
     // The player hears the arena from where they look at it.
@@ -66,7 +66,8 @@ void AddSun(const ResourceObject& settings) {
     GameObject* object = GameObject::Create("Sun");
     object->transform()->SetEulerAngles(SceneValues::VectorOf(sun, "eulerAngles", {55, -35, 0}));
     auto* light = object->AddComponent<Platform::Light>();
-    light->cullingMask = ~BonusReelBuilder::LAYER_BIT;
+    // The reel and the menus' models have lights of their own.
+    light->cullingMask = ~(BonusReelBuilder::LAYER_BIT | ModelStage::MODEL_LAYER_BIT);
     light->intensity = SceneValues::NumberOf(sun, "intensity", light->intensity, {0, 100});
 }
 }  // namespace

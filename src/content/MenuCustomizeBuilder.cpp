@@ -28,12 +28,14 @@ using Platform::RectTransform;
 namespace {
 constexpr int SORTING_ORDER = 15;
 constexpr int SHOWN_FACES = 6;
+// Where the pages' preview dice stand, beside the other menus' model stages.
+constexpr int MONSTER_STAGE = -2, BUFF_STAGE = -3;
 
 // Which die a page shows and where its starting faces come from: "Dice/D6<kind>" and "DiceData/D6<kind>".
 template <class Catalog>
 std::optional<CustomizePageBuilder::Page> PageValues(const char* kind, const char* titleKey, DDType type,
                                                      const CustomizeInventory& inventory, const Catalog& catalog,
-                                                     Platform::Transform* previewParent) {
+                                                     int previewStage) {
     const std::string name = "D" + std::to_string(SHOWN_FACES) + kind;
     const auto* faceSet = Platform::Resources::Load<DiceDataAsset>("DiceData/" + name);
     if (faceSet == nullptr) {
@@ -49,7 +51,7 @@ std::optional<CustomizePageBuilder::Page> PageValues(const char* kind, const cha
     page.faces = *std::move(faces);
     page.shownFaces = SHOWN_FACES;
     page.previewTemplate = Platform::Resources::Load<Dice>("Dice/" + name);
-    page.previewParent = previewParent;
+    page.previewStage = previewStage;
     return page;
 }
 
@@ -90,12 +92,9 @@ MenuCustomize* MenuCustomizeBuilder::Build(const ResourceObject& menus, const Me
     const std::optional<CustomizeInventory> monsterItems = CustomizeInventory::Monsters();
     const std::optional<CustomizeInventory> buffItems = CustomizeInventory::Buffs();
     if (!monsterItems || !buffItems) return nullptr;
-    // The preview dice are display models kept out of the arena.
-    Platform::GameObject* preview = Platform::GameObject::Create("CustomizePreview");
-    preview->SetActive(false);
     const auto monsterPage =
-        PageValues("Monster", "CUSTOMIZE_MONSTERS", DDType::Monster, *monsterItems, monsters, preview->transform());
-    const auto buffPage = PageValues("Buff", "CUSTOMIZE_BUFFS", DDType::Buff, *buffItems, buffs, preview->transform());
+        PageValues("Monster", "CUSTOMIZE_MONSTERS", DDType::Monster, *monsterItems, monsters, MONSTER_STAGE);
+    const auto buffPage = PageValues("Buff", "CUSTOMIZE_BUFFS", DDType::Buff, *buffItems, buffs, BUFF_STAGE);
     if (!monsterPage || !buffPage) return nullptr;
 
     const ResourceObject values = SceneValues::ObjectOf(menus, "customize");

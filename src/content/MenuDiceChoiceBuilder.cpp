@@ -7,6 +7,8 @@
 #include "content/DiceBuilder.h"
 #include "content/DiceDataAssets.h"
 #include "content/MenuAppear.h"
+#include "content/ModelStage.h"
+#include "content/ModelStageSwitch.h"
 #include "content/SceneValues.h"
 #include "customization/DiceButton.h"
 #include "dice/EvolveDice.h"
@@ -15,14 +17,11 @@
 #include "dice/DiceDataAsset.h"
 #include "dice/Face.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderTexture.h"
-#include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -42,24 +41,15 @@ const Color BAR_FILL{0.4f, 0.85f, 0.35f, 1};
 // A translucent highlight: the chosen die shows through it.
 const Color RING{1, 0.85f, 0.25f, 0.35f};
 constexpr int MODEL_TEXTURE = 256;
-// Wide enough for a die at MODEL_DEPTH, with a margin for its corners as it turns.
-constexpr float MODEL_FIELD_OF_VIEW = 20;
-// The stages of the models stand in a row this far below the arena, this far apart.
-constexpr float STAGE_DEPTH = -500;
-constexpr float STAGE_SPACING = 10;
 
-// The die's model, turning, with the faces of its starting monster die, in front of the button's own camera on a
-// stage of its own (a canvas scales its children unevenly), shown in `parent`.
-EvolveDice* AddModel(RectTransform& parent, int faces, GameObject*& stage) {
+// The die's model, turning, with the faces of its starting monster die, on a stage of its own shown in `parent`
+// while the button is.
+EvolveDice* AddModel(RectTransform& parent, int faces) {
     const std::unique_ptr<GameObject> model = DiceBuilder::BuildModel(faces);
     if (!model) return nullptr;
-    stage = GameObject::Create("DiceStage" + std::to_string(faces));
-    stage->transform()->SetPosition({STAGE_SPACING * static_cast<float>(faces), STAGE_DEPTH, 0});
-    auto* camera = stage->AddComponent<Platform::Camera>();
-    MenuDiceChoiceBuilder::SetUpModelCamera(*camera, MODEL_TEXTURE);
-    MenuDiceChoiceBuilder::ShowModelCamera(parent, *camera);
-    GameObject* copy = Platform::Instantiate(*model, stage->transform());
-    copy->transform()->SetLocalPosition({0, 0, MenuDiceChoiceBuilder::MODEL_DEPTH});
+    Platform::Camera* stage =
+        ModelStage::Build(("DiceStage" + std::to_string(faces)).c_str(), faces, MODEL_TEXTURE, parent);
+    GameObject* copy = ModelStage::AddModel(*model, *stage);
     const std::string data = std::string(DiceDataAssets::REGISTERED_FOLDER) + "/" +
                              DiceBuilder::Name(faces, "Monster");
     if (const auto* asset = Platform::Resources::Load<DiceDataAsset>(data)) {
@@ -67,11 +57,8 @@ EvolveDice* AddModel(RectTransform& parent, int faces, GameObject*& stage) {
         const std::vector<Face*> markers = copy->GetComponentsInChildren<Face>(true);
         for (size_t i = 0; i < markers.size() && i < sprites.size(); ++i) markers[i]->SetSprite(sprites[i]);
     }
-    for (Platform::Renderer* renderer : copy->GetComponentsInChildren<Platform::Renderer>(true))
-        renderer->layer = MenuDiceChoiceBuilder::MODEL_LAYER;
     copy->AddComponent<Rotate>();
-    // Drawn only while its button is shown.
-    stage->SetActive(false);
+    ModelStageSwitch::Attach(*parent.gameObject(), *stage->gameObject());
     return copy->GetComponent<EvolveDice>();
 }
 
@@ -99,8 +86,7 @@ DiceButton* AddTypeButton(Platform::Transform& parent, const Place& place, int f
 
     RectTransform* modelRect = MenuWidgets::AddRect("Model", *rect->transform(),
                                                     MenuWidgets::PlaceOf(values, "model", {{0.5f, 0.58f}, {260, 260}, 0}));
-    GameObject* stage = nullptr;
-    EvolveDice* model = AddModel(*modelRect, faces, stage);
+    EvolveDice* model = AddModel(*modelRect, faces);
     RectTransform* badge = MenuWidgets::AddRect("Badge", *rect->transform(),
                                                 MenuWidgets::PlaceOf(values, "badge", {{0.5f, 0.3f}, {260, 70}, 38}));
     MenuWidgets::AddImage(*badge, palette.primary, false);
@@ -120,25 +106,10 @@ DiceButton* AddTypeButton(Platform::Transform& parent, const Place& place, int f
     auto* button = rect->gameObject()->AddComponent<DiceButton>();
     button->targetGraphic = face;
     button->Set(key, faces, bar, padlock->gameObject());
-    button->SetModel(model, stage);
+    button->SetModel(model);
     return button;
 }
 }  // namespace
-
-void MenuDiceChoiceBuilder::SetUpModelCamera(Platform::Camera& camera, int size) {
-    camera.fieldOfView = MODEL_FIELD_OF_VIEW;
-    camera.nearClipPlane = MODEL_DEPTH / 4;
-    camera.farClipPlane = MODEL_DEPTH * 2;
-    camera.backgroundColor = {0, 0, 0, 0};
-    camera.cullingMask = 1u << MODEL_LAYER;
-    camera.targetTexture = std::make_shared<Platform::RenderTexture>(size, size, "DiceModel");
-}
-
-void MenuDiceChoiceBuilder::ShowModelCamera(RectTransform& rect, const Platform::Camera& camera) {
-    auto* picture = rect.gameObject()->AddComponent<Platform::RawImage>();
-    picture->texture = camera.targetTexture;
-    picture->raycastTarget = false;
-}
 
 MenuDiceChoice* MenuDiceChoiceBuilder::Build(const ResourceObject& menus, const MenuWidgets::Palette& palette) {
     const ResourceObject values = SceneValues::ObjectOf(menus, "diceChoice");

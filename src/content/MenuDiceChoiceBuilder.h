@@ -5,10 +5,6 @@
 namespace Orvane {
 class MenuDiceChoice;
 }
-namespace Orvane::Platform {
-class Camera;
-class RectTransform;
-}
 
 namespace Orvane::Content {
 
@@ -18,17 +14,8 @@ namespace Orvane::Content {
 // "diceChoice" object of the menus' scene values. Needs the die templates' face sets registered.
 class MenuDiceChoiceBuilder {
 public:
-    // Layer of the die models: only the cameras that draw them into the buttons see it.
-    static constexpr int MODEL_LAYER = 5;
-    // How far in front of its camera a model stands.
-    static constexpr float MODEL_DEPTH = 3;
     // The types unlocked by wins when progressive unlocking is on, in unlock order.
     static constexpr const char* PROGRESSIVE_ORDER[] = {"D2", "D4", "D8", "D10", "D12"};
-
-    // A camera that draws the models' layer, and nothing else, into a square texture of `size` pixels.
-    static void SetUpModelCamera(Platform::Camera& camera, int size);
-    // The rectangle shows what the camera draws.
-    static void ShowModelCamera(Platform::RectTransform& rect, const Platform::Camera& camera);
 
     static MenuDiceChoice* Build(const ResourceObject& menus, const MenuWidgets::Palette& palette);
 };

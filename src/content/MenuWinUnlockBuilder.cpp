@@ -2,12 +2,11 @@
 
 #include <memory>
 
-#include "content/MenuDiceChoiceBuilder.h"
 #include "content/MenuResultBuilder.h"
+#include "content/ModelStage.h"
 #include "content/SceneValues.h"
 #include "customization/MenuWinUnlock.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderTexture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -23,8 +22,8 @@ namespace {
 const Color BAR_BACK{0.25f, 0.25f, 0.3f, 1};
 const Color BAR_FILL{1, 1, 1, 1};
 constexpr int NEW_DICE_TEXTURE = 512;
-// Below the arena, beside the stages of the dice-choice buttons.
-const Platform::Vector3 NEW_DICE_STAGE{-10, -500, 0};
+// Beside the stages of the dice-choice buttons.
+constexpr int NEW_DICE_STAGE = -1;
 
 // The panel's frame: a card of its own under the result card.
 RectTransform* AddPanel(const char* name, Platform::Transform& parent, const Place& place,
@@ -83,13 +82,8 @@ void AddNewDicePanel(MenuWinUnlock& menu, Platform::Transform& canvas, const Res
                           "NEWDICE_TITLE", palette.title);
     RectTransform* picture = MenuWidgets::AddRect(
         "Model", *panel->transform(), MenuWidgets::PlaceOf(values, "newDiceModel", {{0.5f, 0.52f}, {300, 300}, 0}));
-    // Its own stage, below the arena beside the dice-choice ones, shown with the panel.
-    Platform::GameObject* stage = Platform::GameObject::Create("NewDiceStage");
-    stage->transform()->SetPosition(NEW_DICE_STAGE);
-    auto* camera = stage->AddComponent<Platform::Camera>();
-    MenuDiceChoiceBuilder::SetUpModelCamera(*camera, NEW_DICE_TEXTURE);
-    MenuDiceChoiceBuilder::ShowModelCamera(*picture, *camera);
-    menu.rCam = camera;
+    // The menu shows its stage with the panel.
+    menu.rCam = ModelStage::Build("NewDiceStage", NEW_DICE_STAGE, NEW_DICE_TEXTURE, *picture);
     menu.bGet = MenuWidgets::AddButton("Get", *panel->transform(),
                                        MenuWidgets::PlaceOf(values, "get", {{0.5f, 0.12f}, {520, 130}, 56}),
                                        "NEWDICE_GET", {palette.primary, palette.primaryText});

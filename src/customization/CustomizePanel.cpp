@@ -13,6 +13,7 @@
 #include "dice/Dice.h"
 #include "dice/ManaMeter.h"
 #include "dice/Player.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -221,13 +222,18 @@ template <class D, class d>
 void CustomizePanel<D, d>::ReplaceRenderDice(Dice* newDicePrefab) {
     if (newDicePrefab == nullptr) return;
     Platform::Transform* parent = nullptr;
+    // The new die is drawn by whatever drew the old one: same parent, placement and render layer.
+    uint8_t layer = 0;
     if (_renderDice) {
         _diceTransform = TransformData(*_renderDice->transform());
         parent = _renderDice->transform()->parent();
+        if (const auto* drawn = _renderDice->gameObject()->GetComponentInChildren<Platform::Renderer>(true))
+            layer = drawn->layer;
     }
     Dice* preview = Platform::Instantiate(*newDicePrefab, parent);
     if (preview == nullptr) return;
     _diceTransform.ApplyTo(*preview->transform());
+    Platform::Renderer::SetLayerInChildren(*preview->gameObject(), layer);
     preview->SetRenderProperties();
     if (_renderDice) Platform::Object::Destroy(_renderDice->gameObject());
     _renderDice = preview;

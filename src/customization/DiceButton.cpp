@@ -13,22 +13,6 @@ void DiceButton::Set(std::string key, int nbFaces, XpBar* progression, Platform:
     _lockImg = lockImg;
 }
 
-void DiceButton::SetModel(EvolveDice* model, Platform::GameObject* stage) {
-    _rDice = model;
-    _stage = stage;
-    if (_stage) _stage->SetActive(isActiveAndEnabled());
-}
-
-void DiceButton::OnEnable() {
-    Button::OnEnable();
-    if (_stage) _stage->SetActive(true);
-}
-
-void DiceButton::OnDisable() {
-    if (_stage) _stage->SetActive(false);
-    Button::OnDisable();
-}
-
 void DiceButton::Lock() {
     SetInteractable(false);
     if (_lockImg) _lockImg->SetActive(true);

@@ -16,8 +16,8 @@ class DiceButton : public Platform::Button {
 public:
     // Scene wiring.
     void Set(std::string key, int nbFaces, XpBar* progression, Platform::GameObject* lockImg);
-    // The die model, on a stage of its own (with the camera that draws it) that is shown while the button is.
-    void SetModel(EvolveDice* model, Platform::GameObject* stage);
+    // The die model shown on the button.
+    void SetModel(EvolveDice* model) { _rDice = model; }
 
     const std::string& Key() const { return _key; }
     int NbFaces() const { return _nbFaces; }
@@ -32,17 +32,12 @@ public:
     void EvolveRendeDice();
     void SetProgression(int amount, int objective, bool isActive);
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     std::string _key;
     int _nbFaces = 0;
     Platform::Ref<XpBar> _progression;
     Platform::Ref<Platform::GameObject> _lockImg;
     Platform::Ref<EvolveDice> _rDice;
-    Platform::Ref<Platform::GameObject> _stage;
 };
 
 }  // namespace Orvane

@@ -44,6 +44,23 @@ struct RenderPicture {
             }
         return total > 0 ? static_cast<float>(inside) / static_cast<float>(total) : 0;
     }
+    // A grid of (n - 1) × (n - 1) pixels spread over a rectangle of the screen, in pixels from the bottom left as the
+    // UI lays it out; column by column, each from the bottom up.
+    std::vector<Pixel> Grid(float x, float y, float w, float h, int n) const {
+        std::vector<Pixel> samples;
+        const float step = 1.0f / static_cast<float>(n);
+        for (int i = 1; i < n; ++i)
+            for (int j = 1; j < n; ++j)
+                samples.push_back(At((x + w * step * static_cast<float>(i)) / static_cast<float>(width),
+                                     1 - (y + h * step * static_cast<float>(j)) / static_cast<float>(height)));
+        return samples;
+    }
+    // How many of two grids' pixels differ plainly.
+    static int Differing(const std::vector<Pixel>& a, const std::vector<Pixel>& b) {
+        int differing = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) differing += a[i].DistanceTo(b[i]) > 40 ? 1 : 0;
+        return differing;
+    }
 };
 
 // The designers' values of the main scene (camera, seat, overlay), as the game reads them.

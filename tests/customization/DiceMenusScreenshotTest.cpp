@@ -34,20 +34,10 @@ protected:
         EXPECT_TRUE(backend->ReadScreen(picture.width, picture.height, picture.rgba));
         return picture;
     }
-    // The pixels of a rectangle on screen, a few across and down, as fractions of the picture from its top left.
-    static std::vector<RenderPicture::Pixel> Samples(const RenderPicture& picture, const Platform::RectTransform& rect) {
+    static std::vector<RenderPicture::Pixel> Samples(const RenderPicture& picture,
+                                                     const Platform::RectTransform& rect) {
         const Platform::Rect r = rect.screenRect();
-        std::vector<RenderPicture::Pixel> samples;
-        for (int i = 1; i < 12; ++i)
-            for (int j = 1; j < 12; ++j)
-                samples.push_back(picture.At((r.x + r.width * static_cast<float>(i) / 12) / WIDTH,
-                                             1 - (r.y + r.height * static_cast<float>(j) / 12) / HEIGHT));
-        return samples;
-    }
-    static int Difference(const std::vector<RenderPicture::Pixel>& a, const std::vector<RenderPicture::Pixel>& b) {
-        int differing = 0;
-        for (size_t i = 0; i < a.size(); ++i) differing += a[i].DistanceTo(b[i]) > 40 ? 1 : 0;
-        return differing;
+        return picture.Grid(r.x, r.y, r.width, r.height, 12);
     }
 
     Game* game = nullptr;
@@ -72,7 +62,7 @@ TEST_F(DiceMenusScreenshotTest, TheDiceChoiceShowsSixDifferentDieModels) {
     }
     for (size_t a = 0; a < models.size(); ++a)
         for (size_t b = a + 1; b < models.size(); ++b)
-            EXPECT_GT(Difference(models[a], models[b]), 4)
+            EXPECT_GT(RenderPicture::Differing(models[a], models[b]), 4)
                 << choice->_diceButtons[a]->Key() << " and " << choice->_diceButtons[b]->Key() << " look alike";
 }
 

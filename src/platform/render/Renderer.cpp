@@ -36,6 +36,10 @@ void Renderer::SetMaterial(std::shared_ptr<Material> material) {
     _ownsMaterial = _material != nullptr;
 }
 
+void Renderer::SetLayerInChildren(GameObject& root, uint8_t layer) {
+    for (Renderer* renderer : root.GetComponentsInChildren<Renderer>(true)) renderer->layer = layer;
+}
+
 void Renderer::OnEnable() { gameObject()->scene()->System<RenderSystem>().Add(*this); }
 
 void Renderer::OnDisable() {

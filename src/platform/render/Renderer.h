@@ -9,6 +9,7 @@
 
 namespace Orvane::Platform {
 
+class GameObject;
 struct RenderFrame;
 
 // Base of everything the render system draws. A renderer draws with its material: the shared one it was given until
@@ -34,6 +35,10 @@ public:
     int sortingOrder = 0;
     // 0 to 31, matched against Camera::cullingMask.
     uint8_t layer = 0;
+
+    // Every renderer under `root` (itself included, inactive ones too) draws on `layer`: a model seen only by the
+    // cameras of that layer.
+    static void SetLayerInChildren(GameObject& root, uint8_t layer);
 
 protected:
     // The material used when none is set (lit white for meshes, unlit white for the others).
