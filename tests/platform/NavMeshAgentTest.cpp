@@ -133,6 +133,29 @@ TEST_F(NavMeshAgentTest, CrossingAgentsKeepApartAndBothArrive) {
     EXPECT_LT(Horizontal(west->transform()->position(), {-5, 0, 0.1f}), 0.1f);
 }
 
+TEST_F(NavMeshAgentTest, AgentsThatStoodFaceToFaceStillSteerAroundEachOtherWhenTheyGo) {
+    Level();
+    NavMeshAgent* east = Agent("East", {-1.5f, 0, 0});
+    NavMeshAgent* west = Agent("West", {1.5f, 0, 0.1f});
+    ASSERT_TRUE(east->SetDestination({5, 0, 0}));
+    ASSERT_TRUE(west->SetDestination({-5, 0, 0.1f}));
+    // Standing still next to each other: they ask for no velocity at all.
+    east->SetIsStopped(true);
+    west->SetIsStopped(true);
+    StepSeconds(0.5f);
+    east->SetIsStopped(false);
+    west->SetIsStopped(false);
+    float closest = 1e9f;
+    StepUntil([&] {
+        closest = std::min(closest, Horizontal(east->transform()->position(), west->transform()->position()));
+        return east->remainingDistance() < 0.05f && west->remainingDistance() < 0.05f;
+    }, 10);
+    // Steering around each other keeps a margin; agents that only push each other apart brush shoulders (1.0).
+    EXPECT_GT(closest, 1.15f * (east->radius() + west->radius()));
+    EXPECT_LT(Horizontal(east->transform()->position(), {5, 0, 0}), 0.1f);
+    EXPECT_LT(Horizontal(west->transform()->position(), {-5, 0, 0.1f}), 0.1f);
+}
+
 TEST_F(NavMeshAgentTest, TimeScaleZeroAndIsStoppedHoldAgentsWithoutLosingTheirPath) {
     Level();
     NavMeshAgent* agent = Agent("Runner", {-8, 0, 0});

@@ -24,6 +24,7 @@ NavMeshData::NavMeshData(dtNavMesh* mesh, const NavMeshBuildSettings& settings, 
     : _mesh(mesh),
       _query(dtAllocNavMeshQuery()),
       _filter(std::make_unique<dtQueryFilter>()),
+      _nearest(std::make_unique<NavNearestMemo>()),
       _settings(settings),
       _polygonCount(polygonCount),
       _id(nextMeshId++) {
@@ -36,17 +37,26 @@ NavMeshData::~NavMeshData() {
 }
 
 bool NavMeshData::FindNearest(const Vector3& point, const Vector3& halfExtents, NavMeshPoint& nearest) const {
+    std::optional<NavNearestMemo::Answer> answer = _nearest->Find(point, halfExtents);
+    if (!answer) {
+        answer = AskNearest(point, halfExtents);
+        _nearest->Remember(point, halfExtents, *answer);
+    }
+    if (answer->found) nearest = {answer->polygon, answer->position};
+    return answer->found;
+}
+
+NavNearestMemo::Answer NavMeshData::AskNearest(const Vector3& point, const Vector3& halfExtents) const {
     dtPolyRef polygon = 0;
     Vector3 position;
     if (dtStatusFailed(_query->findNearestPoly(Raw(point), Raw(halfExtents), _filter.get(), &polygon, &position.x)) ||
         polygon == 0)
-        return false;
+        return {false, 0, {}};
     // Detour takes every polygon whose bounds touch the box, so the point it finds may lie outside the box.
     const Vector3 offset = position - point;
     if (std::fabs(offset.x) > halfExtents.x || std::fabs(offset.y) > halfExtents.y || std::fabs(offset.z) > halfExtents.z)
-        return false;
-    nearest = {polygon, position};
-    return true;
+        return {false, 0, {}};
+    return {true, polygon, position};
 }
 
 bool NavMeshData::SamplePosition(const Vector3& point, float maxDistance, NavMeshHit& hit) const {
