@@ -39,16 +39,27 @@ bool NavAgentPath::Set(const NavMeshPoint& location, const std::vector<uint64_t>
     dtPolyRef rest[MAX_PATH_POLYGONS];
     const int count = static_cast<int>(std::min<ptrdiff_t>(polygons.end() - from, MAX_PATH_POLYGONS));
     std::copy(from, from + count, rest);
+    _followMesh = nullptr;
     _corridor->reset(static_cast<dtPolyRef>(location.polygon), &location.position.x);
     _corridor->setCorridor(&target.x, rest, count);
     return true;
 }
 
 void NavAgentPath::Follow(const NavMeshData& mesh, const Vector3& position) {
-    _corridor->movePosition(&position.x, mesh.query(), mesh.filter());
+    // Each move goes from where the last one ended, so an older one is made first.
+    CatchUp();
+    _followMesh = &mesh;
+    _followTo = position;
+}
+
+void NavAgentPath::CatchUp() const {
+    if (_followMesh == nullptr) return;
+    _corridor->movePosition(&_followTo.x, _followMesh->query(), _followMesh->filter());
+    _followMesh = nullptr;
 }
 
 NavAgentPath::Lookahead NavAgentPath::Ahead(const NavMeshData& mesh) const {
+    CatchUp();
     float points[LOOKAHEAD_CORNERS * 3];
     unsigned char flags[LOOKAHEAD_CORNERS];
     dtPolyRef polygons[LOOKAHEAD_CORNERS];
@@ -60,6 +71,7 @@ NavAgentPath::Lookahead NavAgentPath::Ahead(const NavMeshData& mesh) const {
 }
 
 float NavAgentPath::RemainingDistance(const NavMeshData& mesh) const {
+    CatchUp();
     const int capacity = _corridor->getPathCount() + 2;
     std::vector<float> points(static_cast<size_t>(capacity) * 3);
     std::vector<unsigned char> flags(static_cast<size_t>(capacity));

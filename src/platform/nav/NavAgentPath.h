@@ -22,7 +22,8 @@ public:
 
     // Follows `polygons` to `target` from `location`, which must lie in one of them (the path is taken from there).
     bool Set(const NavMeshPoint& location, const std::vector<uint64_t>& polygons, const Vector3& target);
-    // The agent moved to `position`.
+    // The agent moved to `position`. The corridor catches up when it is next read: agents given a new path every
+    // frame never need to.
     void Follow(const NavMeshData& mesh, const Vector3& position);
 
     struct Lookahead {
@@ -37,7 +38,12 @@ public:
     Vector3 target() const;
 
 private:
+    void CatchUp() const;
+
     std::unique_ptr<dtPathCorridor> _corridor;
+    // The move not yet made along the corridor, on this mesh; none when the corridor is where the agent is.
+    mutable const NavMeshData* _followMesh = nullptr;
+    Vector3 _followTo;
 };
 
 }  // namespace Orvane::Platform
