@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include "platform/base/Log.h"
 
@@ -102,15 +103,20 @@ bool NavMeshData::CalculatePath(const NavMeshPoint& start, const Vector3& to, Na
     if (!reached) _query->closestPointOnPoly(polygons[polygonCount - 1], Raw(end.position), &endPosition.x, nullptr);
 
     float points[MAX_PATH_POLYGONS * 3];
+    unsigned char flags[MAX_PATH_POLYGONS];
     int pointCount = 0;
     if (dtStatusFailed(_query->findStraightPath(Raw(start.position), Raw(endPosition), polygons, polygonCount, points,
-                                                nullptr, nullptr, &pointCount, MAX_PATH_POLYGONS)) ||
+                                                flags, nullptr, &pointCount, MAX_PATH_POLYGONS)) ||
         pointCount == 0)
         return false;
 
     path._corners.reserve(pointCount);
     for (int i = 0; i < pointCount; ++i) path._corners.push_back({points[3 * i], points[3 * i + 1], points[3 * i + 2]});
+    path._cornerFlags.assign(flags, flags + pointCount);
     path._polygons.assign(polygons, polygons + polygonCount);
+    path._startPolygon = start.polygon;
+    path._startPosition = start.position;
+    path._endAsAsked = std::memcmp(&path._corners.back(), &endPosition, sizeof(Vector3)) == 0;
     path._meshId = _id;
     path._status = targetOnMesh && reached ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
     return true;
