@@ -67,14 +67,14 @@ int main(int argc, char** argv) {
     }
     if (sizes.empty()) sizes = {50, 100, 200, 400, 800};
     Orvane::Platform::Log::SetMinimumLevel(Orvane::Platform::LogLevel::Error);
-    std::printf("%6s %14s %12s %16s\n", "N", "ms per frame", "dice alive", "fingerprint");
+    std::printf("%6s %14s %12s %20s\n", "N", "ms per frame", "dice alive", "fingerprint");
     for (const int n : sizes) {
         std::vector<Run> results;
         for (int run = 0; run < runs; ++run) results.push_back(Measure(n, frames));
         std::sort(results.begin(), results.end(),
                   [](const Run& a, const Run& b) { return a.millisecondsPerFrame < b.millisecondsPerFrame; });
         const Run& median = results[results.size() / 2];
-        std::printf("%6d %14.3f %12.1f %16.4f\n", n, median.millisecondsPerFrame, median.diceAlive, median.fingerprint);
+        std::printf("%6d %14.3f %12.1f %20.6f\n", n, median.millisecondsPerFrame, median.diceAlive, median.fingerprint);
         std::fflush(stdout);
     }
     return 0;

@@ -26,6 +26,30 @@ protected:
         return scene->clock().time() - start;
     }
     static float Horizontal(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+    // East walks from x = -apart / 2 to 5 and West, 10 cm aside, from apart / 2 to -5, after both stood still face
+    // to face (asking for no velocity at all) for `standFirst` seconds. Expects both to arrive; returns how near
+    // they came, in sums of their radii.
+    float CrossOver(float apart, float standFirst) {
+        Level();
+        NavMeshAgent* east = Agent("East", {-apart / 2, 0, 0});
+        NavMeshAgent* west = Agent("West", {apart / 2, 0, 0.1f});
+        EXPECT_TRUE(east->SetDestination({5, 0, 0}));
+        EXPECT_TRUE(west->SetDestination({-5, 0, 0.1f}));
+        east->SetIsStopped(true);
+        west->SetIsStopped(true);
+        StepSeconds(standFirst);
+        east->SetIsStopped(false);
+        west->SetIsStopped(false);
+        float closest = 1e9f;
+        StepUntil([&] {
+            closest = std::min(closest, Horizontal(east->transform()->position(), west->transform()->position()));
+            return east->remainingDistance() < 0.05f && west->remainingDistance() < 0.05f;
+        }, 10);
+        EXPECT_LT(Horizontal(east->transform()->position(), {5, 0, 0}), 0.1f);
+        EXPECT_LT(Horizontal(west->transform()->position(), {-5, 0, 0.1f}), 0.1f);
+        return closest / (east->radius() + west->radius());
+    }
 };
 
 TEST_F(NavMeshAgentTest, ReachesItsDestinationInAboutDistanceOverSpeedAndStopsAtTheStoppingDistance) {
@@ -118,19 +142,12 @@ TEST_F(NavMeshAgentTest, WalksAroundAWallAndTurnsTowardsItsMotionAtItsAngularSpe
 }
 
 TEST_F(NavMeshAgentTest, CrossingAgentsKeepApartAndBothArrive) {
-    Level();
-    NavMeshAgent* east = Agent("East", {-5, 0, 0});
-    NavMeshAgent* west = Agent("West", {5, 0, 0.1f});
-    ASSERT_TRUE(east->SetDestination({5, 0, 0}));
-    ASSERT_TRUE(west->SetDestination({-5, 0, 0.1f}));
-    float closest = 1e9f;
-    StepUntil([&] {
-        closest = std::min(closest, Horizontal(east->transform()->position(), west->transform()->position()));
-        return east->remainingDistance() < 0.05f && west->remainingDistance() < 0.05f;
-    }, 10);
-    EXPECT_GT(closest, 0.9f * (east->radius() + west->radius()));
-    EXPECT_LT(Horizontal(east->transform()->position(), {5, 0, 0}), 0.1f);
-    EXPECT_LT(Horizontal(west->transform()->position(), {-5, 0, 0.1f}), 0.1f);
+    EXPECT_GT(CrossOver(10, 0), 0.9f);
+}
+
+TEST_F(NavMeshAgentTest, AgentsThatStoodFaceToFaceStillSteerAroundEachOtherWhenTheyGo) {
+    // Steering around each other keeps a margin; agents that only push each other apart brush shoulders (1.0).
+    EXPECT_GT(CrossOver(3, 0.5f), 1.15f);
 }
 
 TEST_F(NavMeshAgentTest, TimeScaleZeroAndIsStoppedHoldAgentsWithoutLosingTheirPath) {

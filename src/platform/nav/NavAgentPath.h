@@ -15,14 +15,19 @@ namespace Orvane::Platform {
 // as the crowd moves it, so that the next corner is always seen from where the agent really is.
 class NavAgentPath {
 public:
+    // Corners looked at for steering: enough to brake for the target in time.
+    static constexpr int LOOKAHEAD_CORNERS = 4;
+
     NavAgentPath();
     ~NavAgentPath();
     NavAgentPath(const NavAgentPath&) = delete;
     NavAgentPath& operator=(const NavAgentPath&) = delete;
 
-    // Follows `polygons` to `target` from `location`, which must lie in one of them (the path is taken from there).
-    bool Set(const NavMeshPoint& location, const std::vector<uint64_t>& polygons, const Vector3& target);
-    // The agent moved to `position`.
+    // Follows `path` (made on the mesh) to its last corner from `location`, which must lie in one of its polygons (the
+    // path is taken from there).
+    bool Set(const NavMeshPoint& location, const NavMeshPath& path);
+    // The agent moved to `position`. The corridor catches up when it is next read: agents given a new path every
+    // frame never need to.
     void Follow(const NavMeshData& mesh, const Vector3& position);
 
     struct Lookahead {
@@ -37,7 +42,27 @@ public:
     Vector3 target() const;
 
 private:
+    // Corners as Detour's corridor finds them, before it drops the ones at the agent's feet.
+    struct Corners {
+        float points[LOOKAHEAD_CORNERS * 3];
+        unsigned char flags[LOOKAHEAD_CORNERS];
+        int count;
+    };
+
+    void CatchUp() const;
+    // Keeps the path's first corners when the corridor would find the same ones: the path was made from exactly
+    // `location` to the very end point it ends at, and its corner count does not leave open which of them the
+    // corridor's shorter search marks as the end.
+    void KeepFirstCorners(const NavMeshPoint& location, const NavMeshPath& path);
+
     std::unique_ptr<dtPathCorridor> _corridor;
+    // The move not yet made along the corridor, on this mesh; none when the corridor is where the agent is.
+    mutable const NavMeshData* _followMesh = nullptr;
+    Vector3 _followTo;
+    // The first corners of the path last set, valid until the agent moves: an agent given a new path every frame
+    // then steers without searching for them again.
+    Corners _made{};
+    bool _madeHere = false;
 };
 
 }  // namespace Orvane::Platform

@@ -71,6 +71,14 @@ void NavCrowd::SetParams(int index, const AgentParams& params) {
 void NavCrowd::RequestVelocity(int index, const Vector3& velocity) { _crowd->requestMoveVelocity(index, &velocity.x); }
 
 void NavCrowd::Update(float deltaTime) {
+    // An agent asking to stand still samples only velocities of zero length, so its new velocity is zero with or
+    // without sampling: it skips the sampling in this step.
+    for (int i : _inUse) {
+        dtCrowdAgent* agent = _crowd->getEditableAgent(i);
+        if (agent == nullptr || !agent->active || agent->targetState != DT_CROWDAGENT_TARGET_VELOCITY) continue;
+        const float* asked = agent->targetPos;
+        if (asked[0] == 0 && asked[1] == 0 && asked[2] == 0) agent->params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
+    }
     _crowd->update(deltaTime, nullptr);
     // Sampling velocities around neighbours costs time and blurs the velocity asked for (braking for the end of a
     // path turns sloppy), so only agents that had neighbours in this step sample in the next.

@@ -92,13 +92,11 @@ bool NavMeshAgent::SetPath(const NavMeshPath& path) {
     if (!Ready() || !_crowd->mesh().Made(path) || path.corners().empty()) return false;
     const NavMeshData& mesh = _crowd->mesh();
     const NavMeshPoint location = _crowd->Location(_crowdIndex);
-    const Vector3 target = path.corners().back();
     if (_path == nullptr) _path = std::make_unique<NavAgentPath>();
-    if (!_path->Set(location, NavMeshData::PolygonsOf(path), target)) {
+    if (!_path->Set(location, path)) {
         // Made from somewhere else: the same end, from here.
         NavMeshPath fromHere;
-        if (!mesh.CalculatePath(location, target, fromHere) ||
-            !_path->Set(location, NavMeshData::PolygonsOf(fromHere), fromHere.corners().back()))
+        if (!mesh.CalculatePath(location, path.corners().back(), fromHere) || !_path->Set(location, fromHere))
             return false;
     }
     _hasPath = true;

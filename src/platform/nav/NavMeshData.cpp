@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include "platform/base/Log.h"
 
@@ -24,6 +25,7 @@ NavMeshData::NavMeshData(dtNavMesh* mesh, const NavMeshBuildSettings& settings, 
     : _mesh(mesh),
       _query(dtAllocNavMeshQuery()),
       _filter(std::make_unique<dtQueryFilter>()),
+      _nearest(std::make_unique<NavNearestMemo>()),
       _settings(settings),
       _polygonCount(polygonCount),
       _id(nextMeshId++) {
@@ -36,17 +38,26 @@ NavMeshData::~NavMeshData() {
 }
 
 bool NavMeshData::FindNearest(const Vector3& point, const Vector3& halfExtents, NavMeshPoint& nearest) const {
+    std::optional<NavNearestMemo::Answer> answer = _nearest->Find(point, halfExtents);
+    if (!answer) {
+        answer = AskNearest(point, halfExtents);
+        _nearest->Remember(point, halfExtents, *answer);
+    }
+    if (answer->found) nearest = {answer->polygon, answer->position};
+    return answer->found;
+}
+
+NavNearestMemo::Answer NavMeshData::AskNearest(const Vector3& point, const Vector3& halfExtents) const {
     dtPolyRef polygon = 0;
     Vector3 position;
     if (dtStatusFailed(_query->findNearestPoly(Raw(point), Raw(halfExtents), _filter.get(), &polygon, &position.x)) ||
         polygon == 0)
-        return false;
+        return {false, 0, {}};
     // Detour takes every polygon whose bounds touch the box, so the point it finds may lie outside the box.
     const Vector3 offset = position - point;
     if (std::fabs(offset.x) > halfExtents.x || std::fabs(offset.y) > halfExtents.y || std::fabs(offset.z) > halfExtents.z)
-        return false;
-    nearest = {polygon, position};
-    return true;
+        return {false, 0, {}};
+    return {true, polygon, position};
 }
 
 bool NavMeshData::SamplePosition(const Vector3& point, float maxDistance, NavMeshHit& hit) const {
@@ -92,15 +103,20 @@ bool NavMeshData::CalculatePath(const NavMeshPoint& start, const Vector3& to, Na
     if (!reached) _query->closestPointOnPoly(polygons[polygonCount - 1], Raw(end.position), &endPosition.x, nullptr);
 
     float points[MAX_PATH_POLYGONS * 3];
+    unsigned char flags[MAX_PATH_POLYGONS];
     int pointCount = 0;
     if (dtStatusFailed(_query->findStraightPath(Raw(start.position), Raw(endPosition), polygons, polygonCount, points,
-                                                nullptr, nullptr, &pointCount, MAX_PATH_POLYGONS)) ||
+                                                flags, nullptr, &pointCount, MAX_PATH_POLYGONS)) ||
         pointCount == 0)
         return false;
 
     path._corners.reserve(pointCount);
     for (int i = 0; i < pointCount; ++i) path._corners.push_back({points[3 * i], points[3 * i + 1], points[3 * i + 2]});
+    path._cornerFlags.assign(flags, flags + pointCount);
     path._polygons.assign(polygons, polygons + polygonCount);
+    path._startPolygon = start.polygon;
+    path._startPosition = start.position;
+    path._endAsAsked = std::memcmp(&path._corners.back(), &endPosition, sizeof(Vector3)) == 0;
     path._meshId = _id;
     path._status = targetOnMesh && reached ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
     return true;

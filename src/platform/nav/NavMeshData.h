@@ -8,6 +8,7 @@
 #include "platform/nav/NavMeshBuildSettings.h"
 #include "platform/nav/NavMeshHit.h"
 #include "platform/nav/NavMeshPath.h"
+#include "platform/nav/NavNearestMemo.h"
 
 class dtNavMesh;
 class dtNavMeshQuery;
@@ -62,9 +63,13 @@ public:
     const dtQueryFilter* filter() const { return _filter.get(); }
 
 private:
+    NavNearestMemo::Answer AskNearest(const Vector3& point, const Vector3& halfExtents) const;
+
     dtNavMesh* _mesh;
     dtNavMeshQuery* _query;
     std::unique_ptr<dtQueryFilter> _filter;
+    // Answers to FindNearest; filled by const queries, as a cache.
+    std::unique_ptr<NavNearestMemo> _nearest;
     NavMeshBuildSettings _settings;
     int _polygonCount;
     uint32_t _id;

@@ -24,10 +24,17 @@ public:
 
 private:
     friend class NavMeshData;
+    friend class NavAgentPath;
     std::vector<Vector3> _corners;
+    std::vector<uint8_t> _cornerFlags;  // Detour's straight-path flags, one per corner
     std::vector<uint64_t> _polygons;
     uint32_t _meshId = 0;
     NavMeshPathStatus _status = NavMeshPathStatus::Invalid;
+    // Where the search started, and whether the last corner is the end point it was given, bit for bit: then a
+    // corridor along the path from there sees these corners.
+    uint64_t _startPolygon = 0;
+    Vector3 _startPosition;
+    bool _endAsAsked = false;
 };
 
 }  // namespace Orvane::Platform
