@@ -203,7 +203,7 @@ TEST_F(CustomizeDragTest, TheBuffPageTakesBuffDropsOnlyOnItsOwnFaces) {
     const std::vector<int> monsterFaces = FaceKeys(monsters);
     DragOnto(Buff(SPRINT), Face(buffs, 0));
     EXPECT_EQ(FaceKeys(buffs)[0], SPRINT);
-    EXPECT_EQ(buffs->Mana(), 4);
+    EXPECT_EQ(buffs->Mana(), 1) << "the sword's mana is back";
     EXPECT_EQ(FaceKeys(monsters), monsterFaces);
     EXPECT_EQ(monsters->Mana(), 5);
 }
