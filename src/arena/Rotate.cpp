@@ -5,7 +5,9 @@
 namespace Orvane {
 
 void Rotate::Start() {
-    Platform::Tweens::Rotate(transform(), {0, 360, 0}, TURN_TIME, Platform::RotateMode::WorldAxisAdd)
+    const Platform::RotateMode mode =
+        aboutOwnAxis ? Platform::RotateMode::LocalAxisAdd : Platform::RotateMode::WorldAxisAdd;
+    Platform::Tweens::Rotate(transform(), {0, 360, 0}, TURN_TIME, mode)
         .SetEase(Platform::Ease::Flash)
         .SetLoops(-1, Platform::LoopType::Restart);
 }

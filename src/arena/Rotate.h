@@ -9,6 +9,9 @@ class Rotate : public NQBehaviour {
 public:
     static constexpr float TURN_TIME = 10.0f;
 
+    // About the object's own up axis instead: a display model tilted toward its camera keeps showing its top.
+    bool aboutOwnAxis = false;
+
 protected:
     void Start() override;
 };

@@ -47,6 +47,8 @@ constexpr float MODEL_FIELD_OF_VIEW = 20;
 // The stages of the models stand in a row this far below the arena, this far apart.
 constexpr float STAGE_DEPTH = -500;
 constexpr float STAGE_SPACING = 10;
+// Degrees the models lean toward their camera.
+constexpr float MODEL_TILT = -28;
 
 // The die's model, turning, with the faces of its starting monster die, in front of the button's own camera on a
 // stage of its own (a canvas scales its children unevenly), shown in `parent`.
@@ -60,6 +62,8 @@ EvolveDice* AddModel(RectTransform& parent, int faces, GameObject*& stage) {
     MenuDiceChoiceBuilder::ShowModelCamera(parent, *camera);
     GameObject* copy = Platform::Instantiate(*model, stage->transform());
     copy->transform()->SetLocalPosition({0, 0, MenuDiceChoiceBuilder::MODEL_DEPTH});
+    // Leaning toward the camera: a flat die (the D2's coin) seen square on its edge would show no face at all.
+    copy->transform()->SetLocalEulerAngles({MODEL_TILT, 0, 0});
     const std::string data = std::string(DiceDataAssets::REGISTERED_FOLDER) + "/" +
                              DiceBuilder::Name(faces, "Monster");
     if (const auto* asset = Platform::Resources::Load<DiceDataAsset>(data)) {
@@ -69,7 +73,7 @@ EvolveDice* AddModel(RectTransform& parent, int faces, GameObject*& stage) {
     }
     for (Platform::Renderer* renderer : copy->GetComponentsInChildren<Platform::Renderer>(true))
         renderer->layer = MenuDiceChoiceBuilder::MODEL_LAYER;
-    copy->AddComponent<Rotate>();
+    copy->AddComponent<Rotate>()->aboutOwnAxis = true;
     // Drawn only while its button is shown.
     stage->SetActive(false);
     return copy->GetComponent<EvolveDice>();
