@@ -24,8 +24,8 @@ TEST_F(RenderRosterTest, EachNewMonsterShowsInItsOwnColourWhereItStands) {
         Monster* monster;
     };
     std::vector<Placed> placed;
-    // Three rows of three, base monsters nearest, turned to the camera.
-    const char* const shown[] = {"Bat", "Mantis", "Gazer", "Ogre", "Treant", "Vampire", "Ravager", "Watcher",
+    // Three rows of three turned to the camera, the smallest nearest so that nobody hides another.
+    const char* const shown[] = {"Bat", "Mantis", "Gazer", "Vampire", "Ravager", "Watcher", "Ogre", "Treant",
                                  "Cyclops"};
     for (size_t i = 0; i < std::size(shown); ++i) {
         const auto spec = std::find_if(roster.begin(), roster.end(), [&](const auto& s) { return s.name == shown[i]; });
