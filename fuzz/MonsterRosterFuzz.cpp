@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!roster) return 0;
     for (const Orvane::Content::MonsterSpec& spec : *roster) {
         const bool sane = spec.key >= 0 && spec.radius > 0 && spec.radius <= 2 && spec.speed > 0 && spec.hp > 0 &&
-                          spec.difficulty >= 0 && spec.difficulty <= 5 && spec.damages >= 0 && spec.look.size > 0;
+                          spec.difficulty >= 0 && spec.difficulty <= 5 && spec.damages >= 0 && spec.look.size > 0 &&
+                          (spec.look.eyes == 1 || spec.look.eyes == 2) && spec.look.hover >= 0 && spec.look.hover <= 2;
         if (!sane) {
             std::fprintf(stderr, "roster: monster \"%s\" was accepted out of range\n", spec.name.c_str());
             std::abort();

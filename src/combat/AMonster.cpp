@@ -14,7 +14,7 @@ void AMonster::Awake() {
     ADamageable::Awake();
     _agentController = GetComponent<AgentController>();
     _aMonsterBehaviour = GetComponent<AMonsterBehaviour>();
-    attackSpeed /= 1.5f;
+    attackSpeed /= COOLDOWN_DIVISOR;
     // Before the controller records its initial speed on its first frame.
     if (auto* agent = GetComponent<Platform::NavMeshAgent>()) agent->SetSpeed(agent->speed() * 2);
 }

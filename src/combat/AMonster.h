@@ -15,8 +15,11 @@ namespace Orvane {
 // controller that walks it over the navigation mesh.
 class AMonster : public ADamageable {
 public:
+    // The authored attack speed is divided by this at creation to give the cooldown in seconds.
+    static constexpr float COOLDOWN_DIVISOR = 1.5f;
+
     float range = 5;
-    // Cooldown between swings as authored; shortened by 1.5 at creation.
+    // Cooldown between swings as authored; shortened by COOLDOWN_DIVISOR at creation.
     float attackSpeed = 1;
     int damages = 1;
     bool canAttack = true;

@@ -24,8 +24,8 @@ struct CustomizeItem {
 class CustomizeCells {
 public:
     static constexpr float FACE_SIZE = 170;
-    static constexpr float INVENTORY_WIDTH = 250;
-    static constexpr float INVENTORY_HEIGHT = 290;
+    static constexpr float INVENTORY_WIDTH = 176;
+    static constexpr float INVENTORY_HEIGHT = 226;
     static constexpr float GHOST_SIZE = 210;
 
     // A cell the player drags items from.

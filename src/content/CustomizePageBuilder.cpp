@@ -21,7 +21,7 @@ namespace {
 const Color TRACK{0.03f, 0.04f, 0.08f, 1};
 const Color MANA{0.3f, 0.55f, 1, 1};
 // Wider than the band under the inventory: its empty margins overlap the cells, the die itself stays in the band.
-const Place PREVIEW{{0.5f, 0.115f}, {640, 640}, 0};
+const Place PREVIEW{{0.5f, 0.15f}, {640, 640}, 0};
 constexpr int PREVIEW_TEXTURE = 512;
 
 Platform::Transform* AddGrid(const char* name, Platform::Transform& page, const Place& place,
@@ -89,7 +89,7 @@ CustomizePageBuilder::Parts CustomizePageBuilder::BuildParts(RectTransform& page
     MenuWidgets::AddLabel("InventoryTitle", root, {{0.5f, 0.575f}, {1100, 90}, 56}, "CUSTOMIZE_INVENTORY",
                           palette.title);
     parts.unequiped = AddGrid("Inventory", root, {{0.5f, 0.3f}, {1180, 920}, 0},
-                              {CustomizeCells::INVENTORY_WIDTH, CustomizeCells::INVENTORY_HEIGHT}, {30, 36}, 4);
+                              {CustomizeCells::INVENTORY_WIDTH, CustomizeCells::INVENTORY_HEIGHT}, {24, 48}, 6);
     for (const CustomizeItem& item : values.inventory)
         parts.inventoryCells.push_back(CustomizeCells::AddInventoryCell(*parts.unequiped, item, values.type));
 

@@ -80,8 +80,9 @@ void AddNewDicePanel(MenuWinUnlock& menu, Platform::Transform& canvas, const Res
     MenuWidgets::AddLabel("Title", *panel->transform(),
                           MenuWidgets::PlaceOf(values, "newDiceTitle", {{0.5f, 0.92f}, {900, 90}, 56}),
                           "NEWDICE_TITLE", palette.title);
+    // The picture is mostly empty around the die: it may reach under the title and the button.
     RectTransform* picture = MenuWidgets::AddRect(
-        "Model", *panel->transform(), MenuWidgets::PlaceOf(values, "newDiceModel", {{0.5f, 0.52f}, {300, 300}, 0}));
+        "Model", *panel->transform(), MenuWidgets::PlaceOf(values, "newDiceModel", {{0.5f, 0.55f}, {620, 620}, 0}));
     // The menu shows its stage with the panel.
     menu.rCam = ModelStage::Build("NewDiceStage", NEW_DICE_STAGE, NEW_DICE_TEXTURE, *picture);
     menu.bGet = MenuWidgets::AddButton("Get", *panel->transform(),

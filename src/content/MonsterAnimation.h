@@ -14,7 +14,12 @@ public:
     static constexpr float ATTACK_LENGTH = 0.5f;
     static constexpr float IMPACT_TIME = 0.28f;
 
-    static std::shared_ptr<const Platform::AnimatorController> Controller();
+    // The controller of a monster whose swings may start every `cooldown` seconds: the swing lasts ATTACK_LENGTH,
+    // or the cooldown when that is shorter (its impact comes as early in proportion), so that a quick striker lands
+    // a blow per cooldown instead of one per swing. Monsters with the same swing share one controller.
+    static std::shared_ptr<const Platform::AnimatorController> Controller(float cooldown = ATTACK_LENGTH);
+    // How long the swing of a monster with this cooldown lasts.
+    static float SwingLength(float cooldown);
 };
 
 }  // namespace Orvane::Content

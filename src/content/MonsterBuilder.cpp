@@ -86,7 +86,8 @@ std::unique_ptr<GameObject> Build(const MonsterSpec& spec, Platform::Sprite* ico
     const float height = parts.height;
     Platform::SpriteRenderer* disk = AddDisk(*root, diskSprite);
     AddBody(*root, spec, height);
-    root->AddComponent<Platform::Animator>()->SetController(MonsterAnimation::Controller());
+    root->AddComponent<Platform::Animator>()->SetController(
+        MonsterAnimation::Controller(spec.attackSpeed / AMonster::COOLDOWN_DIVISOR));
 
     auto* monster = root->AddComponent<Monster>();
     monster->hp = spec.hp;

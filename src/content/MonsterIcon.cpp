@@ -52,6 +52,32 @@ Shape SymbolOf(const std::string& icon) {
             return (std::fabs(x) < 0.12f && std::fabs(y) < 0.42f) || (std::fabs(y) < 0.12f && std::fabs(x) < 0.42f);
         };
     if (icon == "star") return [star = StarOutline()](float x, float y) { return Inside(star, x, y); };
+    if (icon == "moon")
+        return [](float x, float y) { return std::hypot(x, y) < 0.4f && std::hypot(x - 0.2f, y + 0.1f) > 0.32f; };
+    if (icon == "eye")
+        // An almond with its pupil left in the fill colour.
+        return [](float x, float y) {
+            const float edge = 0.26f * (1 - (x / 0.46f) * (x / 0.46f));
+            return std::fabs(x) < 0.46f && std::fabs(y) < edge && std::hypot(x, y) > 0.12f;
+        };
+    if (icon == "claw")
+        // Three slashes leaning right.
+        return [](float x, float y) {
+            for (float offset : {-0.2f, 0.0f, 0.2f})
+                if (std::fabs(y) < 0.38f && std::fabs(x - offset + y * 0.35f) < 0.055f) return true;
+            return false;
+        };
+    if (icon == "hexagon")
+        return [](float x, float y) { return std::fabs(y) < 0.35f && std::fabs(x) + std::fabs(y) * 0.577f < 0.41f; };
+    if (icon == "leaf")
+        // A lens leaning right, on a short stem.
+        return [](float x, float y) {
+            const float c = 0.82f, s = 0.57f;
+            const float u = c * x + s * y, v = -s * x + c * y;
+            const bool blade = std::hypot(u - 0.24f, v) < 0.44f && std::hypot(u + 0.24f, v) < 0.44f;
+            const bool stem = std::fabs(u) < 0.035f && v > 0.3f && v < 0.46f;
+            return blade || stem;
+        };
     return [](float x, float y) { return std::hypot(x, y) < 0.33f; };
 }
 

@@ -135,9 +135,15 @@ void Head(GameObject& model, const MonsterSpec& spec, const Frame& frame, const 
         head = Node("Face", *head, {}, {});
         head->transform()->SetLocalScale(Vector3::one() / (r * 2));
     }
+    if (look.eyes == 1) {
+        // One big eye: a pale ball with its dark pupil looking ahead.
+        Part("Eye", *head, meshes.sphere, palette.horn, {0, r * 0.1f, r * 0.9f}, Vector3::one() * r * 0.78f);
+        Part("Pupil", *head, meshes.sphere, palette.eye, {0, r * 0.1f, r * 1.24f}, Vector3::one() * r * 0.34f);
+    }
     for (float side : {-1.0f, 1.0f}) {
-        Part("Eye", *head, meshes.sphere, palette.eye, {side * r * 0.38f, r * 0.15f, r * 0.88f},
-             Vector3::one() * r * 0.32f);
+        if (look.eyes == 2)
+            Part("Eye", *head, meshes.sphere, palette.eye, {side * r * 0.38f, r * 0.15f, r * 0.88f},
+                 Vector3::one() * r * 0.32f);
         if (look.ears)
             Part("Ear", *head, meshes.box, palette.limb, {side * r * 0.75f, r * 0.8f, 0}, {0.08f, r * 0.9f, 0.05f},
                  {0, 0, -side * 25});
@@ -217,7 +223,13 @@ MonsterModel::Parts MonsterModel::Build(GameObject& root, const MonsterSpec& spe
     Parts parts;
     parts.body = BodyParts(*model, palette);
     parts.dress = Dress(*model, spec, frame);
-    parts.height = frame.head.y + frame.headRadius;
+    // A flier's parts float over its ring; the animations move the model itself and turn the limbs, never place them.
+    if (spec.look.hover > 0)
+        for (int i = 0; i < model->transform()->childCount(); ++i) {
+            Platform::Transform* child = model->transform()->GetChild(i);
+            child->SetLocalPosition(child->localPosition() + Vector3{0, spec.look.hover, 0});
+        }
+    parts.height = frame.head.y + frame.headRadius + spec.look.hover;
     return parts;
 }
 

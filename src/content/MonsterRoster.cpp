@@ -15,7 +15,8 @@ namespace {
 
 constexpr const char* FILE_NAME = "resources/Monsters/Roster.json";
 constexpr std::array BODIES{"capsule", "sphere", "box"};
-constexpr std::array ICONS{"circle", "triangle", "square", "diamond", "cross", "star"};
+constexpr std::array ICONS{"circle", "triangle", "square", "diamond", "cross", "star",
+                           "moon",   "eye",      "claw",   "hexagon", "leaf"};
 
 std::nullopt_t Fail(const std::string& what) {
     Platform::Log::Error("content", std::string(FILE_NAME) + ": " + what + "; the game cannot start");
@@ -40,6 +41,8 @@ std::optional<MonsterLook> ReadLook(const ResourceObject& value) {
     const std::optional<std::string> body = value.String("body", look.body);
     const std::optional<float> size = value.Number("size", {0.1, 10}, look.size);
     const std::optional<int> legs = value.Integer("legs", {0, 4}, look.legs);
+    const std::optional<int> eyes = value.Integer("eyes", {1, 2}, look.eyes);
+    const std::optional<float> hover = value.Number("hover", {0, 2}, look.hover);
     bool* const flags[] = {&look.arms, &look.ears, &look.horns, &look.wings, &look.tail, &look.crown};
     const char* const flagNames[] = {"arms", "ears", "horns", "wings", "tail", "crown"};
     bool flagsRead = true;
@@ -48,7 +51,7 @@ std::optional<MonsterLook> ReadLook(const ResourceObject& value) {
         if (flag) *flags[i] = *flag;
         flagsRead = flagsRead && flag.has_value();
     }
-    if (!body || !size || !legs || !flagsRead) return std::nullopt;
+    if (!body || !size || !legs || !eyes || !hover || !flagsRead) return std::nullopt;
     if (!OneOf(*body, BODIES)) {
         value.Report("body", "must be capsule, sphere or box, not \"" + *body + "\"");
         return std::nullopt;
@@ -60,6 +63,8 @@ std::optional<MonsterLook> ReadLook(const ResourceObject& value) {
     look.body = *body;
     look.size = *size;
     look.legs = *legs;
+    look.eyes = *eyes;
+    look.hover = *hover;
     return look;
 }
 
@@ -90,7 +95,8 @@ std::optional<MonsterSpec> ReadSpec(const ResourceObject& entry) {
         !radius || !color || !icon || !look)
         return std::nullopt;
     if (!OneOf(*icon, ICONS)) {
-        entry.Report("icon", "must be circle, triangle, square, diamond, cross or star, not \"" + *icon + "\"");
+        entry.Report("icon", "must be circle, triangle, square, diamond, cross, star, moon, eye, claw, hexagon or "
+                             "leaf, not \"" + *icon + "\"");
         return std::nullopt;
     }
     spec.key = *key;

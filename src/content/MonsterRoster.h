@@ -19,6 +19,8 @@ struct MonsterLook {
     bool wings = false;
     bool tail = false;
     bool crown = false;
+    int eyes = 2;      // 1: one big eye in the middle of the face
+    float hover = 0;   // height (before size) at which a flier floats over its ring
 };
 
 // One monster of resources/Monsters/Roster.json.
@@ -35,7 +37,7 @@ struct MonsterSpec {
     float speed = 2;   // navigation agent, before the monster doubles it
     float radius = 0.5f;
     Platform::Color color;
-    std::string icon = "circle";  // circle, triangle, square, diamond, cross or star
+    std::string icon = "circle";  // circle, triangle, square, diamond, cross, star, moon, eye, claw, hexagon or leaf
     MonsterLook look;
     // The starting values of the monster's inventory cell on the customization screen; an evolved monster shares its
     // base monster's cell, so only base monsters carry them.

@@ -106,7 +106,9 @@ TEST_F(MonsterContentTest, MalformedRostersAreRefusedNamingTheFileTheFieldAndWha
         {roster("look", R"({"legs": "two"})"), R"("monsters[0].look.legs" must be a whole number from 0 to 4)"},
         {roster("look", R"({"legs": 3})"), R"("monsters[0].look.legs" must be 0, 2 or 4)"},
         {roster("look", "[]"), R"("monsters[0].look" must be an object)"},
-        {roster("icon", R"("moon")"), R"(not "moon")"},
+        {roster("icon", R"("sun")"), R"(not "sun")"},
+        {roster("look", R"({"eyes": 3})"), R"("monsters[0].look.eyes" must be a whole number from 1 to 2, not 3)"},
+        {roster("look", R"({"hover": -1})"), R"("monsters[0].look.hover" must be a number from 0 to 2, not -1)"},
         {roster("hp", "0"), R"("monsters[0].hp" must be a number from 0.01)"},
         // A float too large for an int must be refused before it is converted, and for what it is.
         {roster("key", "1e20"), R"("monsters[0].key" must be a whole number from 0 to 100000, not 1e+20)"},
@@ -193,6 +195,43 @@ TEST_F(MonsterContentTest, AttackClipLandsItsBlowAtTheImpact) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].method, "HitTarget");
     EXPECT_FLOAT_EQ(events[0].time, Content::MonsterAnimation::IMPACT_TIME);
+}
+
+TEST_F(MonsterContentTest, EveryMonsterLandsABlowPerCooldownAQuickStrikerWithAShorterSwing) {
+    MonsterBuilder::RegisterAll();
+    BuildSides();
+    BuildArena();
+    const std::vector<MonsterSpec> roster = Roster();
+    // Blows landed on a target that cannot die and does not hit back, in `seconds` of fighting.
+    const auto blowsIn = [&](const std::string& name, float seconds) {
+        const MonsterSpec& spec = *std::find_if(roster.begin(), roster.end(), [&](const MonsterSpec& other) {
+            return other.name == name;
+        });
+        auto* original = Resources::Load<Monster>(std::string(MonsterBuilder::TEMPLATE_FOLDER) + name);
+        Monster* striker = Platform::Instantiate(*original, {0, 0, 0}, Platform::Quaternion::identity());
+        striker->SetOwner(character);
+        striker->Active();
+        Monster* target = MakeMonster(opponent, {1.2f, 0, 0}, {.hp = 1000, .damages = 0});
+        StepSeconds(seconds);
+        const float blows = (1000 - target->hp) / static_cast<float>(spec.damages);
+        Platform::Object::Destroy(striker->gameObject());
+        Platform::Object::Destroy(target->gameObject());
+        StepFrames(1);
+        return blows;
+    };
+    struct Case {
+        const char* monster;
+        float secondsPerBlow;  // its cooldown
+    };
+    for (const Case& c : {Case{"Goblin", 1.0f / 1.5f}, Case{"Wolf", 0.8f / 1.5f},
+                          Case{"Bat", 0.6f / 1.5f}, Case{"Mantis", 0.45f / 1.5f}}) {
+        SCOPED_TRACE(c.monster);
+        const float blows = blowsIn(c.monster, 6);
+        EXPECT_GE(blows, 6 / c.secondsPerBlow * 0.8f);
+        EXPECT_LE(blows, 6 / c.secondsPerBlow + 1);
+    }
+    EXPECT_FLOAT_EQ(Content::MonsterAnimation::SwingLength(0.3f), 0.3f);
+    EXPECT_FLOAT_EQ(Content::MonsterAnimation::SwingLength(2), Content::MonsterAnimation::ATTACK_LENGTH);
 }
 
 TEST_F(MonsterContentTest, CatalogFilledFromTheRosterFindsEachMonsterByItsIcon) {

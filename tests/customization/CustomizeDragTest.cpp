@@ -144,6 +144,11 @@ TEST_F(CustomizeDragTest, AWatchedAdvertisementRaisesTheCapacityAndARefusedOneDo
         EXPECT_EQ(buffs->ManaMax(), 5) << "the buff panel has its own capacity";
         DragOnto(Monster(IMP), Face(monsters, 0));
         EXPECT_EQ(FaceKeys(monsters)[0], c.faceAfterDrop);
+        if (!c.watched) {
+            // Refused again, the offer is back over the screen; a person closes it before trying anew.
+            EXPECT_TRUE(RewardShown());
+            ASSERT_TRUE(Tap(game->menuReward->bBack.Get()));
+        }
     }
     EXPECT_EQ(monsters->Mana(), 7);
     DragOnto(Monster(WYVERN), Face(monsters, 1));
@@ -203,7 +208,7 @@ TEST_F(CustomizeDragTest, TheBuffPageTakesBuffDropsOnlyOnItsOwnFaces) {
     const std::vector<int> monsterFaces = FaceKeys(monsters);
     DragOnto(Buff(SPRINT), Face(buffs, 0));
     EXPECT_EQ(FaceKeys(buffs)[0], SPRINT);
-    EXPECT_EQ(buffs->Mana(), 4);
+    EXPECT_EQ(buffs->Mana(), 1) << "the sword's mana is back";
     EXPECT_EQ(FaceKeys(monsters), monsterFaces);
     EXPECT_EQ(monsters->Mana(), 5);
 }

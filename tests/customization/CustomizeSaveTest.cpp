@@ -51,7 +51,7 @@ TEST_F(CustomizeSaveTest, ThePanelsSurviveARestartExactly) {
     ASSERT_EQ(before.monster.mana, 2);
     ASSERT_EQ(before.monster.diceConfig->pattern[3], IMP);
     ASSERT_EQ(before.monster.diceConfig->pattern[2], 6) << "the face showed the wolf, now its evolution";
-    ASSERT_EQ(before.monster.monsters->stack[4].stack, 4) << "one imp taken";
+    ASSERT_EQ(before.monster.monsters->stack[5].stack, 4) << "one imp taken";
     ASSERT_EQ(before.seenTuto, 1);
 
     Restart();
@@ -68,7 +68,7 @@ TEST_F(CustomizeSaveTest, APanelRecordThatDoesNotFitStartsFromDefaultsAndIsKeptA
                              R"({"key":1,"stack":-1,"evolution":false},{"key":3,"stack":-1,"evolution":false},)"
                              R"({"key":0,"stack":-1,"evolution":false},{"key":2,"stack":-1,"evolution":false},)"
                              R"({"key":4,"stack":-1,"evolution":false},{"key":5,"stack":3,"evolution":false}]}})";
-    // The first four monster cells as they start.
+    // Four of the monster cells as they start.
     const std::string stack =
         R"({"key":0,"stack":-1,"evolution":false},{"key":3,"stack":-1,"evolution":false},)"
         R"({"key":5,"stack":-1,"evolution":false},{"key":8,"stack":-1,"evolution":false})";
@@ -105,7 +105,7 @@ TEST_F(CustomizeSaveTest, APanelRecordThatDoesNotFitStartsFromDefaultsAndIsKeptA
         log.Clear();
         Rebuild();
         EXPECT_EQ(FaceKeys(monsters), DefaultFaces());
-        EXPECT_EQ(Stocks(monsters), (std::vector<int>{-1, -1, -1, -1, 5, 3, 2}));
+        EXPECT_EQ(Stocks(monsters), (std::vector<int>{-1, -1, -1, -1, -1, 5, -1, -1, 3, -1, 2, 2}));
         EXPECT_EQ(monsters->RewardedMana(), 0);
         EXPECT_EQ(monsters->Mana(), 5);
         EXPECT_EQ(FaceKeys(buffs)[0], SPRINT) << "the other panel's record still loads";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -7,8 +8,10 @@
 #include "content/MainScene.h"
 #include "core/Game.h"
 #include "customization/MenuDiceChoice.h"
+#include "arena/Rotate.h"
 #include "customization/MenuWinUnlock.h"
 #include "platform/render/gl/GlBackend.h"
+#include "platform/ui/ButtonPress.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/ADataManager.h"
 #include "progression/DataManager.h"
@@ -24,10 +27,12 @@ protected:
 
     DiceMenusScreenshotTest() : RenderedGameFixture(WIDTH, HEIGHT) {}
 
-    void Launch() {
+    // `progressive` turns the progressive unlocking of dice types on before the menus first start.
+    void Launch(bool progressive = false) {
         ASSERT_TRUE(Content::MainScene::Build());
-        StepFrames(3);
         game = NQBehaviour::GAME.Get();
+        game->abProgressiveDice = progressive;
+        StepFrames(3);
     }
     RenderPicture Frame() const {
         RenderPicture picture;
@@ -87,6 +92,40 @@ TEST_F(DiceMenusScreenshotTest, TheWinScreenShowsTheProgressBarFilledToItsShare)
     for (float u = 0.3f; u < 0.75f; u += 0.05f) changed += at(u, 0.3f).DistanceTo(at(u, 0.7f)) > 30 ? 1 : 0;
     EXPECT_GT(changed, 2) << "the filled half differs from the empty half";
     EXPECT_EQ(win->_percentTxt->text(), "50%");
+}
+
+TEST_F(DiceMenusScreenshotTest, TheNewDiePanelShowsAFaceOfTheUnlockedDieAsItTurns) {
+    if (IsSkipped()) return;
+    // The D2 one win away from its progressive unlock: a coin, which square on shows only its rim.
+    ADataManager::SetInt("D2", -3);
+    Launch(true);
+    game->SetState(Game::States::Playing);
+    game->Win();
+    auto* win = dynamic_cast<MenuWinUnlock*>(game->menuWin.Get());
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(win->newDice());
+    // The bar fills up to the Bat's step; its claim opens the new-die panel.
+    StepSeconds(MenuWinUnlock::TIME_TO_UPDATE * 2 + 0.1f);
+    ASSERT_TRUE(Platform::ButtonPress::Press(win->bClaim.Get()));
+    ASSERT_TRUE(win->_newDiceUI->activeInHierarchy());
+    const auto* model = win->_newDiceUI->transform()->Find("Model")->GetComponent<Platform::RectTransform>();
+    ASSERT_NE(model, nullptr);
+    // Whatever way it has turned, a face of the die shows its picture: a coin seen square on its rim would show none.
+    const Platform::Rect r = model->screenRect();
+    for (int eighth = 1; eighth <= 3; ++eighth) {
+        SCOPED_TRACE(eighth);
+        StepSeconds(Rotate::TURN_TIME / 8);
+        const RenderPicture picture = Frame();
+        int colourful = 0;
+        for (int i = 0; i < 40; ++i)
+            for (int j = 0; j < 40; ++j) {
+                const RenderPicture::Pixel p = picture.At((r.x + r.width * (static_cast<float>(i) + 0.5f) / 40) / WIDTH,
+                                                          1 - (r.y + r.height * (static_cast<float>(j) + 0.5f) / 40) /
+                                                                  HEIGHT);
+                colourful += std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 80 ? 1 : 0;
+            }
+        EXPECT_GT(colourful, 12);
+    }
 }
 
 }  // namespace

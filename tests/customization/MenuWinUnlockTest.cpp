@@ -9,6 +9,8 @@
 #include "customization/MainMenusFixture.h"
 #include "customization/MenuCustomize.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ButtonPress.h"
 #include "platform/resources/Sprite.h"
 #include "progression/FeaturesUnlock.h"
 
@@ -17,7 +19,7 @@ namespace {
 
 using States = Game::States;
 
-// The shipped unlock steps: Wolf at unlock level 2, Shield at 3, Skeleton at 5, ...
+// The shipped unlock steps: Bat at unlock level 2, Grow at 3, Gazer at 4, Mantis at 6, Golem at 8, ...
 class MenuWinUnlockTest : public MainMenusFixture {
 protected:
     void SetUp() override {
@@ -38,6 +40,15 @@ protected:
     // Wins from the home screen, then waits until the bar has filled.
     void WinAndWatchTheBar() {
         game->SetState(States::Home);
+        // From level 3 the bonus reel comes up at Home, over the dice choice of the even levels.
+        Platform::GameObject* reel = game->menuDiceBonusRoll->gameObject();
+        if (reel->activeInHierarchy()) {
+            for (Platform::Button* button : reel->GetComponentsInChildren<Platform::Button>(false)) {
+                if (button->gameObject()->name() == "NoThanks") {
+                    ASSERT_TRUE(Platform::ButtonPress::Press(button));
+                }
+            }
+        }
         if (choice->gameObject()->activeSelf()) Press(choice->_close);
         WinAGame();
         StepSeconds(MenuWinUnlock::TIME_TO_UPDATE * 2 + 0.1f);
@@ -61,9 +72,9 @@ TEST_F(MenuWinUnlockTest, ThePercentageIsTheFillRoundedDownToAWholePercent) {
 
 TEST_F(MenuWinUnlockTest, AWinThatReachesAStepFillsTheBarThenOffersClaimAndEquipAndUnlocksTheCell) {
     EXPECT_EQ(unlock().nextStepLevel(), 2);
-    EXPECT_TRUE(Locked("Wolf"));
+    EXPECT_TRUE(Locked("Bat"));
     EXPECT_FALSE(Locked("Goblin")) << "the free items are never locked";
-    EXPECT_EQ(win->_fillImg->sprite(), MonsterSprite("Wolf")) << "the bar shows the next step's picture";
+    EXPECT_EQ(win->_fillImg->sprite(), MonsterSprite("Bat")) << "the bar shows the next step's picture";
 
     WinAGame();
     StepSeconds(0.4f);
@@ -76,7 +87,7 @@ TEST_F(MenuWinUnlockTest, AWinThatReachesAStepFillsTheBarThenOffersClaimAndEquip
     EXPECT_TRUE(Shown(win->bClaim));
     EXPECT_TRUE(Shown(win->bEquip));
     EXPECT_FALSE(Shown(win->bUnlock));
-    EXPECT_FALSE(Locked("Wolf"));
+    EXPECT_FALSE(Locked("Bat"));
     EXPECT_TRUE(game->menuHome->NewPower()) << "the customize button will pulse";
 
     Press(win->bEquip);
@@ -84,18 +95,19 @@ TEST_F(MenuWinUnlockTest, AWinThatReachesAStepFillsTheBarThenOffersClaimAndEquip
     EXPECT_EQ(game->state(), States::Home);
     const CustomizeMonster* panel = game->menuCustomize->MonsterPanel();
     bool onAFace = false;
-    for (int face = 0; face < panel->NbFaces(); ++face) onAFace |= panel->GetFaceSprite(face) == MonsterSprite("Wolf");
+    for (int face = 0; face < panel->NbFaces(); ++face) onAFace |= panel->GetFaceSprite(face) == MonsterSprite("Bat");
     EXPECT_TRUE(onAFace) << "equip puts the new monster on a face";
 }
 
 TEST_F(MenuWinUnlockTest, SkippingAheadMovesTheUnlockLevelNeverTheGameLevelAndSurvivesARestart) {
-    WinAndWatchTheBar();  // unlock level 2: Wolf
-    WinAndWatchTheBar();  // 3: Shield
-    WinAndWatchTheBar();  // 4, halfway to Skeleton at 5
+    WinAndWatchTheBar();  // unlock level 2: Bat
+    WinAndWatchTheBar();  // 3: Grow
+    WinAndWatchTheBar();  // 4: Gazer
+    WinAndWatchTheBar();  // 5, halfway to Mantis at 6
     EXPECT_EQ(win->_percentTxt->text(), "50%");
     EXPECT_TRUE(Shown(win->bNext));
     EXPECT_TRUE(Shown(win->bUnlock));
-    EXPECT_TRUE(Locked("Skeleton"));
+    EXPECT_TRUE(Locked("Mantis"));
 
     PressAndWatch(win->bUnlock, false);
     EXPECT_EQ(NQBehaviour::DATAMANAGER->GetLevelUnlock(), 0) << "closed early: no skip";
@@ -103,8 +115,8 @@ TEST_F(MenuWinUnlockTest, SkippingAheadMovesTheUnlockLevelNeverTheGameLevelAndSu
     StepSeconds(0.5f);
     PressAndWatch(win->bUnlock, true);
     EXPECT_EQ(NQBehaviour::DATAMANAGER->GetLevelUnlock(), 1);
-    EXPECT_EQ(NQBehaviour::DATAMANAGER->GetLevel(), 4) << "the game level stays";
-    EXPECT_FALSE(Locked("Skeleton"));
+    EXPECT_EQ(NQBehaviour::DATAMANAGER->GetLevel(), 5) << "the game level stays";
+    EXPECT_FALSE(Locked("Mantis"));
     StepSeconds(MenuWinUnlock::TIME_TO_UPDATE * 2 + 0.1f);
     EXPECT_EQ(win->_percentTxt->text(), "100%");
     EXPECT_TRUE(Shown(win->bClaim));
@@ -113,14 +125,14 @@ TEST_F(MenuWinUnlockTest, SkippingAheadMovesTheUnlockLevelNeverTheGameLevelAndSu
     EXPECT_EQ(game->state(), States::Home);
 
     Restart();
-    EXPECT_FALSE(Locked("Wolf"));
-    EXPECT_FALSE(Locked("Skeleton"));
-    EXPECT_TRUE(Locked("Imp")) << "unlock level 9";
-    EXPECT_EQ(unlock().GetUnlockLevel(), 5);
-    EXPECT_EQ(unlock().previousStepLevel(), 5);
-    EXPECT_EQ(unlock().nextStepLevel(), 7);
+    EXPECT_FALSE(Locked("Bat"));
+    EXPECT_FALSE(Locked("Mantis"));
+    EXPECT_TRUE(Locked("Golem")) << "unlock level 8";
+    EXPECT_EQ(unlock().GetUnlockLevel(), 6);
+    EXPECT_EQ(unlock().previousStepLevel(), 6);
+    EXPECT_EQ(unlock().nextStepLevel(), 8);
     WinAndWatchTheBar();
-    EXPECT_EQ(win->_percentTxt->text(), "50%") << "from 5 to 7, one win in";
+    EXPECT_EQ(win->_percentTxt->text(), "50%") << "from 6 to 8, one win in";
 }
 
 TEST_F(MenuWinUnlockTest, AWinThatUnlocksADieShowsItAndLeadsToTheDiceChoice) {

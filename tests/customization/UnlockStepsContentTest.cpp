@@ -39,6 +39,23 @@ TEST_F(UnlockStepsContentTest, EightStepsOrMoreOverTwentyLevelsANewMonsterWithin
     // The unlock level after the third win of a fresh game is 4.
     EXPECT_GT(firstMonsterLevel, 0);
     EXPECT_LE(firstMonsterLevel, 4);
+    EXPECT_EQ(guarded.size(), [&] {
+        size_t features = 0;
+        for (const UnlockData& step : unlock->_lockedFeatures) features += step.features.size();
+        return features;
+    }()) << "no item is handed out twice";
+
+    // The dice of a fresh game throw only what the player owns: a step never hands out what was already thrown.
+    const auto expectFacesOwned = [](const auto& panel, auto cellOf) {
+        for (int face = 0; face < panel.NbFaces(); ++face) {
+            Platform::Sprite* sprite = panel.GetFaceSprite(face);
+            const DragDrop* cell = cellOf(sprite);
+            ASSERT_NE(cell, nullptr) << sprite->name();
+            EXPECT_FALSE(cell->GetDDV()->IsLocked()) << "starting face " << face << " shows " << sprite->name();
+        }
+    };
+    expectFacesOwned(*game->menuCustomize->MonsterPanel(), &CustomizeMonster::CellOf);
+    expectFacesOwned(*game->menuCustomize->BuffPanel(), &CustomizeBuff::CellOf);
 
     // Every item of both inventories is free from the start or handed out by a step.
     int items = 0;

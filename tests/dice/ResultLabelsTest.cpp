@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "content/ResultLabelsBuilder.h"
 #include "dice/ResultLabels.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "services/I18nManager.h"
+#include "services/I18nResourcesManager.h"
 #include "support/GameSceneFixture.h"
 
 namespace Orvane::Testing {
@@ -74,6 +79,35 @@ TEST_F(ResultLabelsTest, ALabelRisesOverItsPointAndStaysWhollyOnScreenAtTheEdges
         const float start = centre.y;
         StepSeconds(0.5f);
         EXPECT_GT(shown->anchor->transform()->position().y, start + 10) << "rising";
+    }
+}
+
+TEST_F(ResultLabelsTest, EveryMonsterAndBuffWordFitsItsBandInEveryLanguage) {
+    Platform::GameObject* services = Create("I18n");
+    auto* i18n = services->AddComponent<GameShell::I18nManager>();
+    i18n->i18NResourcesManager = services->AddComponent<GameShell::I18nResourcesManager>();
+    const auto* english = i18n->i18NResourcesManager->GetStrings("EN");
+    ASSERT_NE(english, nullptr);
+    for (const std::string& language : i18n->Languages()) {
+        i18n->SetLanguage(language);
+        for (const auto& [key, text] : *english) {
+            const bool faceWord = key.rfind(ResultLabels::MONSTER_PREFIX, 0) == 0 ||
+                                  key.rfind(ResultLabels::BUFF_PREFIX, 0) == 0;
+            if (!faceWord) continue;
+            SCOPED_TRACE(language + " " + key);
+            labels->Show({0, 0, 20}, Icon(), key, {1, 0, 0, 1});
+            StepFrames(1);
+            const std::string word = GameShell::I18nManager::Lookup(key);
+            Platform::Text* shown = nullptr;
+            for (const ResultLabels::Slot& slot : labels->slots())
+                if (slot.anchor->gameObject()->activeSelf() && slot.word->text() == word) shown = slot.word.Get();
+            ASSERT_NE(shown, nullptr);
+            const Platform::Rect box = shown->GetComponent<Platform::RectTransform>()->rect();
+            const Platform::TextLayout& layout = shown->layout();
+            EXPECT_TRUE(layout.fits && layout.size.x <= box.width)
+                << "\"" << word << "\" needs " << layout.size.x << " x " << layout.size.y << " in " << box.width
+                << " x " << box.height;
+        }
     }
 }
 

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(SoundManagerTest, EveryGeneratedClipIsLoadedUnderItsName) {
     const GameShell::SoundResourcesManager& clips = *Sound().resources();
-    EXPECT_EQ(clips.effects.size(), 32u);
+    EXPECT_EQ(clips.effects.size(), 41u) << "14 effects and 27 monster cries";
     for (const char* name : {"UIButton", "DiceThrow", "DiceLand", "Summon", "Hit", "Death", "Win", "Lose", "Buff",
                              "Evolve"})
         EXPECT_NE(Sound().GetEffectAudioClip(name), nullptr) << name;

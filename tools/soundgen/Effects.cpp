@@ -10,7 +10,7 @@ namespace {
 using Clip = std::unique_ptr<Platform::AudioClip>;
 
 // Enough cries for every monster template; a monster's `monsterId` picks its cry.
-constexpr int MONSTER_CRIES = 18;
+constexpr int MONSTER_CRIES = 27;
 
 // Semitones from A4 of the notes the jingles use.
 constexpr int C5 = 3, E5 = 7, G5 = 10, B5 = 14, C6 = 15, E6 = 19, G6 = 22, B6 = 26;
@@ -161,9 +161,11 @@ Clip Lose() {
 Clip MonsterCry(int id) {
     const Wave waves[] = {Wave::Saw, Wave::Square, Wave::Triangle};
     const Wave wave = waves[id % 3];
-    // Three registers of six voices: the middle one, a higher one, and a deep one for the largest monsters.
-    const float octave = id >= 12 ? 0.75f : id >= 6 ? 1.5f : 1.0f;
-    const float base = 150.0f * std::pow(2.0f, static_cast<float>(id % 6) / 6.0f) * octave;
+    // Three registers of six voices: the middle one, a higher one, and a deep one for the largest monsters; the nine
+    // monsters from id 18 on share a fourth register, nine steps to the octave, between the middle and the high one.
+    const float octave = id >= 18 ? 1.25f : id >= 12 ? 0.75f : id >= 6 ? 1.5f : 1.0f;
+    const float step = static_cast<float>(id >= 18 ? id - 18 : id % 6) + (id >= 18 ? 0.25f : 0.0f);
+    const float base = 150.0f * std::pow(2.0f, step / (id >= 18 ? 9.0f : 6.0f)) * octave;
     const float brightness = wave == Wave::Triangle ? 0 : base * 4;
     Track track(0.42f);
     track.Add({.wave = wave, .startHz = base, .endHz = base * 1.6f, .duration = 0.14f, .gain = 0.8f, .attack = 0.01f,
