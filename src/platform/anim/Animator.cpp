@@ -149,6 +149,19 @@ void Animator::ApplyPose() {
     }
 }
 
+void Animator::PrefetchBindings() const {
+    __builtin_prefetch(_bindings.data());
+    __builtin_prefetch(_values.data());
+}
+
+void Animator::PrefetchPose() const {
+    for (const Binding& binding : _bindings) {
+        // A Transform spans two cache lines at most: its placement and the flags beside it.
+        __builtin_prefetch(binding.target, 1);
+        __builtin_prefetch(reinterpret_cast<const char*>(binding.target) + sizeof(Transform) - 1, 1);
+    }
+}
+
 void Animator::EventsPassed(double from, double to, std::vector<const AnimationEvent*>& passed) const {
     passed.clear();
     const AnimationClip* playing = clip();

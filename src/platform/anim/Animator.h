@@ -71,6 +71,10 @@ private:
     bool ConditionsHold(const AnimatorTransition& transition) const;
     const AnimationClip* clip() const;
     void ApplyPose();
+    // Ask the memory for what the next step reads (hints that change nothing): the list of bound transforms and the
+    // parameters, then the transforms themselves.
+    void PrefetchBindings() const;
+    void PrefetchPose() const;
     // Events whose times playback passed going from `from` to `to` (state time), in order, into `passed`.
     void EventsPassed(double from, double to, std::vector<const AnimationEvent*>& passed) const;
     // Drops the targets that were destroyed since the last look.

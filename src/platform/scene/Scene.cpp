@@ -13,6 +13,9 @@ Scene* activeScene = nullptr;
 // Start hooks may create components that are due in the same pass; a few rounds settle every realistic cascade
 // without letting a Start that spawns its own kind loop forever.
 constexpr int START_ROUNDS = 8;
+// How far ahead in a dispatch list the Transforms of the next components are fetched from memory (the components
+// themselves twice as far).
+constexpr size_t DISPATCH_PREFETCH = 4;
 
 template <class Visit>
 void DepthFirst(GameObject& node, const Visit& visit) {
@@ -261,8 +264,13 @@ void Scene::OnMoved(GameObject& object) {
 void Scene::Dispatch(FrameHook hook) {
     _dispatch.Refresh();
     // Components added during this pass join at the next one; destroyed ones stay valid until the frame ends.
-    for (const DispatchLists::Entry& entry : _dispatch.List(hook)) {
-        Component* component = entry.component;
+    const std::vector<DispatchLists::Entry>& list = _dispatch.List(hook);
+    for (size_t i = 0; i < list.size(); ++i) {
+        // The components lie all over the heap: while this one runs, one some places on is asked for, and the
+        // Transform of one half as far, asked for back then, which most hooks work on.
+        if (i + 2 * DISPATCH_PREFETCH < list.size()) __builtin_prefetch(list[i + 2 * DISPATCH_PREFETCH].component);
+        if (i + DISPATCH_PREFETCH < list.size()) __builtin_prefetch(list[i + DISPATCH_PREFETCH].component->transform());
+        Component* component = list[i].component;
         if (!component->_started || !component->isActiveAndEnabled()) continue;
         switch (hook) {
             case HOOK_FIXED_UPDATE: component->FixedUpdate(); break;
