@@ -198,6 +198,20 @@ TEST_F(AnimatorTest, CurvesPoseTheNamedTransforms) {
     EXPECT_NEAR(arm->localScale().y, 3.0f, 1e-4f) << "held at the clip's end";
 }
 
+TEST_F(AnimatorTest, ABoneDestroyedWhilePlayingIsLeftAloneAndWhatTakesItsPlaceIsNotPosed) {
+    animator->SetTrigger("attack");
+    StepFrames(1);
+    StepSeconds(0.2f);
+    Platform::Object::Destroy(arm->gameObject());
+    StepFrames(1);  // gone at the end of this frame
+    // New objects may take the arm's memory and its slot of the object table.
+    std::vector<GameObject*> intruders;
+    for (int i = 0; i < 4; ++i) intruders.push_back(Create("Intruder", body));
+    StepSeconds(0.5f);
+    EXPECT_EQ(animator->currentStateName(), "Attack");
+    for (const GameObject* intruder : intruders) EXPECT_EQ(intruder->transform()->localScale(), Vector3::one());
+}
+
 TEST_F(AnimatorTest, SpeedZeroDisabledAndTimeScaleZeroEachStopTheClipAndItsEvents) {
     struct Case {
         const char* what;

@@ -93,15 +93,26 @@ void Animator::Enter(int state) {
     _bindings.clear();
     const AnimationClip* playing = clip();
     if (playing == nullptr) return;
-    for (const AnimationCurve& curve : playing->curves())
-        _bindings.emplace_back(curve.path.empty() ? transform() : transform()->Find(curve.path));
+    _bindings.reserve(playing->curves().size());
+    for (const AnimationCurve& curve : playing->curves()) {
+        Transform* target = curve.path.empty() ? transform() : transform()->Find(curve.path);
+        _bindings.push_back({target, target != nullptr ? target->handle() : ObjectHandle{}});
+    }
+    _bindingsCheckedAt = ObjectTable::ReleaseCount();
+}
+
+void Animator::CheckBindings() {
+    // Nothing was freed since the last look: every target found alive then is alive still.
+    const uint64_t releases = ObjectTable::ReleaseCount();
+    if (releases == _bindingsCheckedAt) return;
+    for (Binding& binding : _bindings)
+        if (!ObjectTable::IsAlive(binding.handle)) binding.target = nullptr;
+    _bindingsCheckedAt = releases;
 }
 
 bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
-    for (const AnimatorCondition& condition : transition.conditions) {
-        const int index = _controller->FindParameter(condition.parameter);
-        if (index < 0 || !condition.Holds(_values[index])) return false;
-    }
+    for (const AnimatorCondition& condition : transition.conditions)
+        if (condition.parameterIndex < 0 || !condition.Holds(_values[condition.parameterIndex])) return false;
     return !transition.exitTime || normalizedTime() >= *transition.exitTime;
 }
 
@@ -111,8 +122,7 @@ bool Animator::TakeTransition() {
                                                            transition.to != _state);
         if (!applies || !ConditionsHold(transition)) continue;
         for (const AnimatorCondition& condition : transition.conditions)
-            if (condition.mode == AnimatorCondition::Mode::Trigger)
-                _values[_controller->FindParameter(condition.parameter)] = 0;
+            if (condition.mode == AnimatorCondition::Mode::Trigger) _values[condition.parameterIndex] = 0;
         Enter(transition.to);
         return true;
     }
@@ -125,9 +135,10 @@ void Animator::ApplyPose() {
     const double length = playing->length();
     float time = static_cast<float>(playing->loop() && length > 0 ? std::fmod(_stateTime, length)
                                                                  : std::min(_stateTime, length));
+    CheckBindings();
     const std::vector<AnimationCurve>& curves = playing->curves();
     for (size_t i = 0; i < curves.size(); ++i) {
-        Transform* target = _bindings[i].Get();
+        Transform* target = _bindings[i].target;
         if (target == nullptr) continue;
         const Vector3 value = curves[i].Evaluate(time);
         switch (curves[i].property) {
@@ -138,35 +149,45 @@ void Animator::ApplyPose() {
     }
 }
 
-std::vector<const AnimationEvent*> Animator::EventsPassed(double from, double to) const {
-    std::vector<const AnimationEvent*> passed;
+void Animator::PrefetchBindings() const {
+    __builtin_prefetch(_bindings.data());
+    __builtin_prefetch(_values.data());
+}
+
+void Animator::PrefetchPose() const {
+    for (const Binding& binding : _bindings) {
+        // A Transform spans two cache lines at most: its placement and the flags beside it.
+        __builtin_prefetch(binding.target, 1);
+        __builtin_prefetch(reinterpret_cast<const char*>(binding.target) + sizeof(Transform) - 1, 1);
+    }
+}
+
+void Animator::EventsPassed(double from, double to, std::vector<const AnimationEvent*>& passed) const {
+    passed.clear();
     const AnimationClip* playing = clip();
-    if (playing == nullptr || playing->events().empty()) return passed;
+    if (playing == nullptr || playing->events().empty()) return;
     const double length = playing->length();
     // Time `from` itself counts only before anything has played.
     auto inStep = [&](double t) { return (t > from || (_stateFresh && t >= from)) && t <= to; };
     if (!playing->loop() || length <= 0) {
         for (const AnimationEvent& event : playing->events())
             if (event.time <= length && inStep(event.time)) passed.push_back(&event);
-        return passed;
+        return;
     }
     const double firstPass = std::floor(from / length);
     const double lastPass = std::min(std::floor(to / length), firstPass + MAX_LOOP_PASSES);
     for (double pass = firstPass; pass <= lastPass; ++pass)
         for (const AnimationEvent& event : playing->events())
             if (event.time <= length && inStep(pass * length + event.time)) passed.push_back(&event);
-    return passed;
 }
 
 void Animator::Fire(const AnimationEvent& event) {
-    // The receivers may add components to the object while we call them; destroyed ones stay until the frame ends.
-    const std::vector<Component*> receivers = [&] {
-        std::vector<Component*> list;
-        for (const auto& component : gameObject()->components()) list.push_back(component.get());
-        return list;
-    }();
+    // The receivers may add components to the object while we call them (they join at the end, and are not called);
+    // destroyed ones stay until the frame ends.
+    const auto& components = gameObject()->components();
+    const size_t receivers = components.size();
     bool received = false;
-    for (Component* receiver : receivers) received |= receiver->CallMethod(event.method);
+    for (size_t i = 0; i < receivers; ++i) received |= components[i]->CallMethod(event.method);
     if (!received)
         Log::Warning("anim", "animation event '" + event.method + "' of clip '" + clip()->name() + "' found no method on '" +
                                  gameObject()->name() + "'");
@@ -183,7 +204,9 @@ void Animator::Advance(float deltaTime) {
     }
     const double from = _stateTime;
     _stateTime += step;
-    const std::vector<const AnimationEvent*> passed = EventsPassed(from, _stateTime);
+    // Taken out while the events run, so that nothing they do can change the list under us.
+    std::vector<const AnimationEvent*> passed = std::move(_eventsPassed);
+    EventsPassed(from, _stateTime, passed);
     _stateFresh = false;
     ApplyPose();
     // Game code runs from here: it may change state, disable or destroy this animator; what it changed stands.
@@ -193,6 +216,8 @@ void Animator::Advance(float deltaTime) {
         if (!self || !isActiveAndEnabled() || _state != state || _stateFresh) break;
         Fire(*event);
     }
+    // Its storage serves the next step.
+    if (self) _eventsPassed = std::move(passed);
     if (self && isActiveAndEnabled() && _state == state && !_stateFresh && TakeTransition()) ApplyPose();
 }
 

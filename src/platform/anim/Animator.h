@@ -71,8 +71,14 @@ private:
     bool ConditionsHold(const AnimatorTransition& transition) const;
     const AnimationClip* clip() const;
     void ApplyPose();
-    // Events whose times playback passed going from `from` to `to` (state time), in order.
-    std::vector<const AnimationEvent*> EventsPassed(double from, double to) const;
+    // Ask the memory for what the next step reads (hints that change nothing): the list of bound transforms and the
+    // parameters, then the transforms themselves.
+    void PrefetchBindings() const;
+    void PrefetchPose() const;
+    // Events whose times playback passed going from `from` to `to` (state time), in order, into `passed`.
+    void EventsPassed(double from, double to, std::vector<const AnimationEvent*>& passed) const;
+    // Drops the targets that were destroyed since the last look.
+    void CheckBindings();
     void Fire(const AnimationEvent& event);
 
     std::shared_ptr<const AnimatorController> _controller;
@@ -81,7 +87,16 @@ private:
     int _state = -1;
     double _stateTime = 0;
     bool _stateFresh = true;  // nothing played yet in this state: events at its very start are still due
-    std::vector<Ref<Transform>> _bindings;  // per curve of the current clip
+    // The transform each curve of the current clip drives, none for a path that led nowhere or a destroyed target.
+    // Checked against the object table only when something was freed since, as posing runs for every animator every
+    // frame.
+    struct Binding {
+        Transform* target;
+        ObjectHandle handle;
+    };
+    std::vector<Binding> _bindings;
+    uint64_t _bindingsCheckedAt = 0;  // ObjectTable::ReleaseCount() when the targets were last checked
+    std::vector<const AnimationEvent*> _eventsPassed;  // storage reused step after step
     AnimatorSystem* _system = nullptr;      // while enabled
 };
 

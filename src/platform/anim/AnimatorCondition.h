@@ -14,6 +14,8 @@ struct AnimatorCondition {
     Mode mode;
     std::string parameter;
     float threshold = 0;
+    // The parameter's index in the controller that holds the condition, filled in as the controller takes it.
+    int parameterIndex = -1;
 
     static AnimatorCondition Trigger(std::string name) { return {Mode::Trigger, std::move(name)}; }
     static AnimatorCondition IsTrue(std::string name) { return {Mode::IsTrue, std::move(name)}; }

@@ -43,8 +43,10 @@ bool AnimatorController::AddTransition(std::string_view from, std::string_view t
         Log::Error("anim", "animator transition " + std::string(from) + " -> " + std::string(to) + ": no such state");
         return false;
     }
-    for (const AnimatorCondition& condition : conditions)
+    for (AnimatorCondition& condition : conditions) {
         if (!AddParameter(condition.parameter, condition.parameterType())) return false;
+        condition.parameterIndex = FindParameter(condition.parameter);
+    }
     AnimatorTransition transition{fromIndex, toIndex, std::move(conditions), exitTime};
     // Any-state transitions go before the others, each kind in the order added.
     auto at = fromIndex == ANY_STATE

@@ -38,7 +38,7 @@ void LookAtConstraint::LateUpdate() {
     if (direction.sqrMagnitude() < 1e-12f) return;
     const Transform* upObject = useUpObject ? worldUpObject.Get() : nullptr;
     const Vector3 up = upObject != nullptr ? upObject->up() : Vector3::up();
-    const Quaternion look = Quaternion::LookRotation(direction, up) * Quaternion::Euler(_rotationOffset);
+    const Quaternion look = Quaternion::LookRotation(direction, up) * _offsetTurn;
     const Transform* parent = transform()->parent();
     const Quaternion rest = parent != nullptr ? parent->rotation() * _rotationAtRest : _rotationAtRest;
     transform()->SetRotation(Quaternion::Slerp(rest, look, _weight));

@@ -32,7 +32,10 @@ public:
     void SetConstraintActive(bool active) { _constraintActive = active; }
     // Euler angles in degrees, applied on top of the look.
     Vector3 rotationOffset() const { return _rotationOffset; }
-    void SetRotationOffset(const Vector3& degrees) { _rotationOffset = degrees; }
+    void SetRotationOffset(const Vector3& degrees) {
+        _rotationOffset = degrees;
+        _offsetTurn = Quaternion::Euler(degrees);
+    }
     bool useUpObject = false;
     Ref<Transform> worldUpObject;
     Quaternion rotationAtRest() const { return _rotationAtRest; }
@@ -58,6 +61,7 @@ private:
     float _weight = 1;
     bool _constraintActive = true;
     Vector3 _rotationOffset;
+    Quaternion _offsetTurn = Quaternion::Euler(_rotationOffset);  // the offset as a rotation, worked out once
     Quaternion _rotationAtRest;
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/physics/BulletConversions.h"
+#include "platform/physics/ShapeRemake.h"
 
 namespace Orvane::Platform {
 
@@ -26,6 +27,10 @@ Vector3 BoxCollider::HalfExtents(const Vector3& scale) const {
 
 std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const Vector3& scale) const {
     return std::make_unique<btBoxShape>(ToBullet(HalfExtents(scale)));
+}
+
+void BoxCollider::RemakeShape(std::unique_ptr<btCollisionShape>& shape, const Vector3& scale) const {
+    if (!RemakeInPlace<btBoxShape>(shape, ToBullet(HalfExtents(scale)))) shape = CreateShape(scale);
 }
 
 Vector3 BoxCollider::ClosestPointInShape(const Vector3& point, const Vector3& scale) const {

@@ -15,6 +15,7 @@ public:
 private:
     Vector3 ShapeCenter() const override { return _center; }
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
+    void RemakeShape(std::unique_ptr<btCollisionShape>& shape, const Vector3& scale) const override;
     Vector3 ClosestPointInShape(const Vector3& point, const Vector3& scale) const override;
     Vector3 HalfExtents(const Vector3& scale) const;
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/ShapeRemake.h"
+
 namespace Orvane::Platform {
 
 void CapsuleCollider::SetCenter(const Vector3& center) {
@@ -42,6 +44,18 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vector3& sc
         case 2: return std::make_unique<btCapsuleShapeZ>(size.radius, segment);
         default: return std::make_unique<btCapsuleShape>(size.radius, segment);
     }
+}
+
+void CapsuleCollider::RemakeShape(std::unique_ptr<btCollisionShape>& shape, const Vector3& scale) const {
+    const Dimensions size = Scaled(scale);
+    const float segment = 2.0f * size.halfSegment;
+    bool remade = false;
+    switch (_direction) {
+        case 0: remade = RemakeInPlace<btCapsuleShapeX>(shape, size.radius, segment); break;
+        case 2: remade = RemakeInPlace<btCapsuleShapeZ>(shape, size.radius, segment); break;
+        default: remade = RemakeInPlace<btCapsuleShape>(shape, size.radius, segment); break;
+    }
+    if (!remade) shape = CreateShape(scale);
 }
 
 Vector3 CapsuleCollider::ClosestPointInShape(const Vector3& point, const Vector3& scale) const {

@@ -25,6 +25,7 @@ private:
 
     Vector3 ShapeCenter() const override { return _center; }
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
+    void RemakeShape(std::unique_ptr<btCollisionShape>& shape, const Vector3& scale) const override;
     Vector3 ClosestPointInShape(const Vector3& point, const Vector3& scale) const override;
     Dimensions Scaled(const Vector3& scale) const;
 

@@ -1,5 +1,7 @@
 #include "platform/physics/Collider.h"
 
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +26,10 @@ void Collider::SetFriction(float friction) {
 void Collider::SetBounciness(float bounciness) {
     _bounciness = std::clamp(bounciness, 0.0f, 1.0f);
     ShapeChanged();
+}
+
+void Collider::RemakeShape(std::unique_ptr<btCollisionShape>& shape, const Vector3& scale) const {
+    shape = CreateShape(scale);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

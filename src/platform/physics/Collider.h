@@ -52,6 +52,9 @@ private:
     virtual Vector3 ShapeCenter() const { return Vector3::zero(); }
     // The shape in its own frame with `scale` applied to its dimensions.
     virtual std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const = 0;
+    // The same for a new scale, into `shape` (made by CreateShape): kinds that can remake theirs where it stands do,
+    // since a scale animation changes the shape on every step.
+    virtual void RemakeShape(std::unique_ptr<btCollisionShape>& shape, const Vector3& scale) const;
     // Closest point of the scaled shape to `point`, both in the shape's frame.
     virtual Vector3 ClosestPointInShape(const Vector3& point, const Vector3& scale) const = 0;
 

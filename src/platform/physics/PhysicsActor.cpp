@@ -160,7 +160,7 @@ void PhysicsActor::PushSingle() {
     if (pose.scale != member.scale) {
         ClearCompound();
         member.scale = pose.scale;
-        member.shape = member.collider->CreateShape(pose.scale);
+        member.collider->RemakeShape(member.shape, pose.scale);
         FillCompound();
         moved = true;
     }
@@ -196,7 +196,7 @@ void PhysicsActor::PushBody(float step) {
         Member& member = _members[i];
         if (member.seen.scale != member.scale) {
             member.scale = member.seen.scale;
-            member.shape = member.collider->CreateShape(member.scale);
+            member.collider->RemakeShape(member.shape, member.scale);
         }
         const Placement local = Relative(frame, member.seen);
         if (SamePlacement(local, member.local)) continue;

@@ -18,9 +18,21 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
 
 PhysicsWorld::~PhysicsWorld() = default;
 
+namespace {
+// How far ahead the bodies of the next actors are fetched from memory (the actors themselves twice as far).
+constexpr size_t PUSH_PREFETCH = 3;
+}  // namespace
+
 void PhysicsWorld::Tick(FramePhase) {
     const float fixedStep = step();
-    for (const auto& actor : _actors) actor->PushPlacement(fixedStep);
+    // Pushing reads each actor's body and its Transform, all over the heap: those of the actors some places on are
+    // asked for while this one is pushed, as the per-frame dispatch does.
+    const size_t count = _actors.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 2 * PUSH_PREFETCH < count) __builtin_prefetch(_actors[i + 2 * PUSH_PREFETCH].get());
+        if (i + PUSH_PREFETCH < count) __builtin_prefetch(_actors[i + PUSH_PREFETCH]->body());
+        _actors[i]->PushPlacement(fixedStep);
+    }
     // No substeps: one step of exactly the fixed delta.
     _bullet->world().stepSimulation(fixedStep, 0);
     for (const auto& actor : _actors) actor->SweepFastStep();

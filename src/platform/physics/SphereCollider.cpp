@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/ShapeRemake.h"
+
 namespace Orvane::Platform {
 
 void SphereCollider::SetCenter(const Vector3& center) {
@@ -23,6 +25,10 @@ float SphereCollider::ScaledRadius(const Vector3& scale) const {
 
 std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const Vector3& scale) const {
     return std::make_unique<btSphereShape>(ScaledRadius(scale));
+}
+
+void SphereCollider::RemakeShape(std::unique_ptr<btCollisionShape>& shape, const Vector3& scale) const {
+    if (!RemakeInPlace<btSphereShape>(shape, ScaledRadius(scale))) shape = CreateShape(scale);
 }
 
 Vector3 SphereCollider::ClosestPointInShape(const Vector3& point, const Vector3& scale) const {

@@ -47,6 +47,10 @@ void ParticleSystem::Emit(int count) {
     const Vector3 origin = transform()->position();
     const Quaternion rotation = transform()->rotation();
     const float cosMax = std::cos(Mathf::Clamp(shapeAngle, 0.0f, 180.0f) * Mathf::Deg2Rad);
+    // A burst grows the storage once, not particle by particle.
+    const size_t wanted = std::min(_particles.size() + static_cast<size_t>(std::max(count, 0)),
+                                   static_cast<size_t>(std::max(maxParticles, 0)));
+    if (wanted > _particles.capacity()) _particles.reserve(std::max(wanted, 2 * _particles.capacity()));
     for (int i = 0; i < count && static_cast<int>(_particles.size()) < maxParticles; ++i) {
         // Uniform over the spherical cap around forward.
         const float cosTheta = 1.0f - NextUnit() * (1.0f - cosMax);
@@ -93,7 +97,10 @@ void ParticleSystem::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void ParticleSystem::Update() { Simulate(gameObject()->scene()->clock().deltaTime()); }
+void ParticleSystem::Update() {
+    // A silent system (a monster's aura between buffs) has nothing to move: most of them, most of the time.
+    if (IsAlive()) Simulate(gameObject()->scene()->clock().deltaTime());
+}
 
 void ParticleSystem::AppendTo(RenderFrame& frame, const Matrix4x4& localToWorld) const {
     if (_particles.empty()) return;

@@ -9,19 +9,18 @@ namespace Orvane::Platform {
 Component::Component(const Component& other)
     : Object(other), _clone(other._clone), _frameHooks(other._frameHooks), _enabled(other._enabled) {}
 
-Transform* Component::transform() const { return _gameObject != nullptr ? _gameObject->transform() : nullptr; }
-
 bool Component::IsDestroyRequested() const {
     return _destroyRequested || (_gameObject != nullptr && _gameObject->IsDestroyRequested());
 }
 
-bool Component::isActiveAndEnabled() const {
-    return _enabled && _awoken && _gameObject != nullptr && _gameObject->activeInHierarchy();
+void Component::RefreshActiveAndEnabled() {
+    _activeAndEnabled = _enabled && _awoken && _gameObject != nullptr && _gameObject->activeInHierarchy();
 }
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    RefreshActiveAndEnabled();
     Scene* scene = _gameObject != nullptr ? _gameObject->scene() : nullptr;
     if (scene == nullptr || !_awoken || !_gameObject->activeInHierarchy()) return;
     if (enabled) scene->RunEnable(*this);

@@ -30,14 +30,16 @@ public:
     ~Component() override = default;
 
     GameObject* gameObject() const { return _gameObject; }
-    Transform* transform() const;
+    // Its object's Transform, which stays the same for the object's whole life.
+    Transform* transform() const { return _transform; }
 
     bool IsDestroyRequested() const override;
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
-    // Enabled, on an object active in the hierarchy, and past its creation hook.
-    bool isActiveAndEnabled() const;
+    // Enabled, on an object active in the hierarchy, and past its creation hook. Kept as a flag, since the frame
+    // loop asks it of every component every pass; the scene refreshes it whenever one of the three changes.
+    bool isActiveAndEnabled() const { return _activeAndEnabled; }
 
     // Lower runs first; components of equal order run in scene order.
     virtual int ExecutionOrder() const { return 0; }
@@ -78,10 +80,12 @@ public:
 
 private:
     void RequestDestroy() override;
+    void RefreshActiveAndEnabled();
 
     using CloneFunction = std::unique_ptr<Component> (*)(const Component&);
 
     GameObject* _gameObject = nullptr;
+    Transform* _transform = nullptr;
     CloneFunction _clone = nullptr;
     uint8_t _frameHooks = HOOK_NONE;
     bool _enabled = true;
@@ -89,6 +93,7 @@ private:
     bool _started = false;
     bool _startQueued = false;   // waits in the scene's list of first starts
     bool _enableCalled = false;  // OnEnable ran and OnDisable has not yet
+    bool _activeAndEnabled = false;
     uint32_t _attachOrder = 0;   // among the components of its object: they keep the order they were attached in
 };
 

@@ -44,6 +44,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     raw->_attachOrder = _componentsAttached++;
     _components.push_back(std::move(component));
     if (_transform == nullptr) _transform = dynamic_cast<Transform*>(raw);
+    raw->_transform = _transform;
     if (_scene != nullptr) _scene->OnComponentAttached(*raw);
     return raw;
 }

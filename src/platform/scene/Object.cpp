@@ -7,6 +7,7 @@ namespace Orvane::Platform {
 namespace ObjectTable::Detail {
 const Slot* slots = nullptr;
 size_t slotCount = 0;
+uint64_t releases = 0;
 }  // namespace ObjectTable::Detail
 
 namespace {
@@ -51,6 +52,7 @@ void Release(ObjectHandle handle) {
     if (slot.generation != handle.generation) return;
     slot.object = nullptr;
     ++slot.generation;
+    ++ObjectTable::Detail::releases;
     table.freeSlots.push_back(handle.index);
     --table.live;
 }

@@ -29,7 +29,11 @@ struct Slot {
 // The table's slots as they stand, for the inline lookups below: every Ref reads through them, many times a frame.
 extern const Slot* slots;
 extern size_t slotCount;
+extern uint64_t releases;
 }  // namespace Detail
+
+// Grows by one with every object that goes: while it keeps its value, every handle that resolved still does.
+inline uint64_t ReleaseCount() { return Detail::releases; }
 
 inline Object* Resolve(ObjectHandle handle) {
     if (handle.index == 0 || handle.index >= Detail::slotCount) return nullptr;

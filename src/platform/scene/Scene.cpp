@@ -13,6 +13,9 @@ Scene* activeScene = nullptr;
 // Start hooks may create components that are due in the same pass; a few rounds settle every realistic cascade
 // without letting a Start that spawns its own kind loop forever.
 constexpr int START_ROUNDS = 8;
+// How far ahead in a dispatch list the Transforms of the next components are fetched from memory (the components
+// themselves twice as far).
+constexpr size_t DISPATCH_PREFETCH = 4;
 
 template <class Visit>
 void DepthFirst(GameObject& node, const Visit& visit) {
@@ -27,14 +30,20 @@ void ChildrenFirst(GameObject& node, const Visit& visit) {
     visit(node);
 }
 
-void SetActiveFlags(GameObject& node, bool parentActive, std::vector<GameObject*>& changed) {
+// The nodes under `node` whose active-in-hierarchy flag is to change, appended to `changed`.
+template <class List>
+void SetActiveFlags(GameObject& node, bool parentActive, List& changed) {
     const bool active = parentActive && node.activeSelf();
-    if (active != node.activeInHierarchy()) changed.push_back(&node);
+    if (active != node.activeInHierarchy()) changed.emplace_back(&node);
     for (const auto& child : node.children()) SetActiveFlags(*child, active, changed);
 }
 
 bool ParentActive(const GameObject& node) { return node.parent() == nullptr || node.parent()->activeInHierarchy(); }
 }  // namespace
+
+void Scene::RefreshComponentFlags(GameObject& node) {
+    for (const auto& component : node._components) component->RefreshActiveAndEnabled();
+}
 
 Scene::Scene() { activeScene = this; }
 
@@ -70,6 +79,7 @@ void Scene::RunAwake(Component& component) {
     // Nothing comes to life in a scene that is going away.
     if (component._awoken || _tearingDown) return;
     component._awoken = true;
+    component.RefreshActiveAndEnabled();
     component.Awake();
 }
 
@@ -90,13 +100,19 @@ void Scene::RunDisable(Component& component) {
 }
 
 void Scene::RunActivation(GameObject& root) {
-    std::vector<GameObject*> changed;
-    SetActiveFlags(root, ParentActive(root), changed);
-    for (GameObject* node : changed) node->_activeInHierarchy = true;
+    // The changed nodes go on top of the stack the calls share, and come off when done: a hook that activates or
+    // deactivates something stacks its own nodes above these. By index, since that may move the storage.
+    const size_t first = _changedNodes.size();
+    SetActiveFlags(root, ParentActive(root), _changedNodes);
+    const size_t end = _changedNodes.size();
+    for (size_t n = first; n < end; ++n) {
+        GameObject& node = *_changedNodes[n].Get();
+        node._activeInHierarchy = true;
+        RefreshComponentFlags(node);
+    }
     // Hooks may destroy, deactivate or move any of these; each node is checked again when its turn comes.
-    std::vector<Ref<GameObject>> order(changed.begin(), changed.end());
-    for (const Ref<GameObject>& nodeRef : order) {
-        GameObject* node = nodeRef.Get();
+    for (size_t n = first; n < end; ++n) {
+        GameObject* node = _changedNodes[n].Get();
         if (node == nullptr) continue;
         for (size_t i = 0; i < node->_components.size() && node->activeInHierarchy(); ++i) {
             Component& component = *node->_components[i];
@@ -104,23 +120,27 @@ void Scene::RunActivation(GameObject& root) {
             if (component._enabled && node->activeInHierarchy()) RunEnable(component);
         }
     }
+    _changedNodes.resize(first);
 }
 
 void Scene::RunDeactivation(GameObject& root) {
-    std::vector<GameObject*> changed;
-    SetActiveFlags(root, ParentActive(root), changed);
-    for (GameObject* node : changed) {
-        node->_activeInHierarchy = false;
-        ++node->_deactivationCount;
+    const size_t first = _changedNodes.size();
+    SetActiveFlags(root, ParentActive(root), _changedNodes);
+    const size_t end = _changedNodes.size();
+    for (size_t n = first; n < end; ++n) {
+        GameObject& node = *_changedNodes[n].Get();
+        node._activeInHierarchy = false;
+        ++node._deactivationCount;
+        RefreshComponentFlags(node);
     }
-    std::vector<Ref<GameObject>> order(changed.begin(), changed.end());
-    for (const Ref<GameObject>& nodeRef : order) {
-        GameObject* node = nodeRef.Get();
+    for (size_t n = first; n < end; ++n) {
+        GameObject* node = _changedNodes[n].Get();
         // A hook may have activated it again meanwhile; it keeps its enabled components then.
         if (node == nullptr) continue;
         for (size_t i = 0; i < node->_components.size() && !node->activeInHierarchy(); ++i)
             RunDisable(*node->_components[i]);
     }
+    _changedNodes.resize(first);
 }
 
 void Scene::RefreshTemplateFlags(GameObject& object) {
@@ -148,30 +168,33 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {
     return owned;
 }
 
-void Scene::RunDestructionHooks(const std::vector<GameObject*>& roots) {
+void Scene::RunDestructionHooks(std::span<GameObject* const> roots) {
     // The components are listed before any hook runs, so hooks that add, move or reactivate objects can neither make
     // a component miss its hooks nor run them twice. Disabling goes parents first, as deactivation does; destruction
-    // hooks go children first.
-    std::vector<Ref<Component>> disableOrder;
-    std::vector<Ref<Component>> destroyOrder;
-    for (GameObject* root : roots) {
+    // hooks go children first. Both lists go on top of the scene's stack of them, by index (see RunActivation).
+    const size_t disableFrom = _hookOrder.size();
+    for (GameObject* root : roots)
         DepthFirst(*root, [&](GameObject& node) {
-            for (const auto& component : node._components) disableOrder.emplace_back(component.get());
+            for (const auto& component : node._components) _hookOrder.emplace_back(component.get());
         });
+    const size_t destroyFrom = _hookOrder.size();
+    for (GameObject* root : roots)
         ChildrenFirst(*root, [&](GameObject& node) {
-            for (const auto& component : node._components) destroyOrder.emplace_back(component.get());
+            for (const auto& component : node._components) _hookOrder.emplace_back(component.get());
         });
-    }
-    for (const Ref<Component>& ref : disableOrder)
-        if (Component* component = ref.Get()) RunDisable(*component);
-    for (const Ref<Component>& ref : destroyOrder) {
-        Component* component = ref.Get();
+    const size_t end = _hookOrder.size();
+    for (size_t i = disableFrom; i < destroyFrom; ++i)
+        if (Component* component = _hookOrder[i].Get()) RunDisable(*component);
+    for (size_t i = destroyFrom; i < end; ++i) {
+        Component* component = _hookOrder[i].Get();
         if (component != nullptr && component->_awoken) component->OnDestroy();
     }
+    _hookOrder.resize(disableFrom);
 }
 
 void Scene::DestroyGameObjectNow(GameObject& object) {
-    RunDestructionHooks({&object});
+    GameObject* const root = &object;
+    RunDestructionHooks({&root, 1});
     std::unique_ptr<GameObject> owned = Detach(object);
     _dispatch.MarkDeparted();
     owned.reset();
@@ -195,31 +218,32 @@ void Scene::ProcessDestroys() {
     // resolves went with an object destroyed earlier in the batch (a component with its object, a child with its
     // parent).
     while (!_pendingDestroys.empty()) {
-        std::vector<ObjectHandle> batch;
-        batch.swap(_pendingDestroys);
-        for (ObjectHandle handle : batch) {
+        _destroyBatch.swap(_pendingDestroys);
+        for (ObjectHandle handle : _destroyBatch) {
             Object* object = ObjectTable::Resolve(handle);
             if (object == nullptr) continue;
             if (auto* gameObject = dynamic_cast<GameObject*>(object)) DestroyGameObjectNow(*gameObject);
             else if (auto* component = dynamic_cast<Component*>(object)) DestroyComponentNow(*component);
         }
+        _destroyBatch.clear();
     }
 }
 
 void Scene::RunPendingStarts() {
     for (int round = 0; round < START_ROUNDS && !_pendingStarts.empty(); ++round) {
-        std::vector<Ref<Component>> batch;
-        batch.swap(_pendingStarts);
-        std::vector<Component*> due;
-        due.reserve(batch.size());
-        for (const Ref<Component>& ref : batch) {
+        _startBatch.swap(_pendingStarts);
+        std::vector<Component*>& due = _startsDue;
+        due.clear();
+        for (const Ref<Component>& ref : _startBatch) {
             Component* component = ref.Get();
             if (component == nullptr) continue;
             component->_startQueued = false;
             // One that was disabled or deactivated meanwhile is queued again by its next OnEnable.
             if (!component->_started && component->isActiveAndEnabled()) due.push_back(component);
         }
-        std::stable_sort(due.begin(), due.end(), [](const Component* a, const Component* b) {
+        _startBatch.clear();
+        // A strict order (no two components tie), so a plain sort, which needs no buffer.
+        std::sort(due.begin(), due.end(), [](const Component* a, const Component* b) {
             return DispatchLists::RunsBefore(*a, a->ExecutionOrder(), *b, b->ExecutionOrder());
         });
         // Nothing is freed before the frame ends, so the pointers stay valid; an earlier Start may still have
@@ -240,8 +264,13 @@ void Scene::OnMoved(GameObject& object) {
 void Scene::Dispatch(FrameHook hook) {
     _dispatch.Refresh();
     // Components added during this pass join at the next one; destroyed ones stay valid until the frame ends.
-    for (const DispatchLists::Entry& entry : _dispatch.List(hook)) {
-        Component* component = entry.component;
+    const std::vector<DispatchLists::Entry>& list = _dispatch.List(hook);
+    for (size_t i = 0; i < list.size(); ++i) {
+        // The components lie all over the heap: while this one runs, one some places on is asked for, and the
+        // Transform of one half as far, asked for back then, which most hooks work on.
+        if (i + 2 * DISPATCH_PREFETCH < list.size()) __builtin_prefetch(list[i + 2 * DISPATCH_PREFETCH].component);
+        if (i + DISPATCH_PREFETCH < list.size()) __builtin_prefetch(list[i + DISPATCH_PREFETCH].component->transform());
+        Component* component = list[i].component;
         if (!component->_started || !component->isActiveAndEnabled()) continue;
         switch (hook) {
             case HOOK_FIXED_UPDATE: component->FixedUpdate(); break;
@@ -325,12 +354,15 @@ GameObject* Scene::InstantiateCopy(const GameObject& original, Transform* parent
                 node->_tag = source._tag;
                 node->_activeSelf = source._activeSelf;
                 context.MapCopy(source, *node);
+                node->_components.reserve(source._components.size());
+                node->_children.reserve(source._children.size());
                 for (const auto& component : source._components) {
                     std::unique_ptr<Component> componentCopy = component->_clone(*component);
                     context.MapCopy(*component, *componentCopy);
                     componentCopy->_gameObject = node.get();
                     componentCopy->_attachOrder = node->_componentsAttached++;
                     if (node->_transform == nullptr) node->_transform = dynamic_cast<Transform*>(componentCopy.get());
+                    componentCopy->_transform = node->_transform;
                     node->_components.push_back(std::move(componentCopy));
                 }
                 for (const auto& child : source._children) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -82,6 +83,8 @@ private:
     void RunAwake(Component& component);
     void RunEnable(Component& component);
     void RunDisable(Component& component);
+    // After `node` became active or inactive in the hierarchy.
+    static void RefreshComponentFlags(GameObject& node);
     void QueueDestroy(Object& object);
     // `object` moved within the hierarchy (a new parent or sibling index).
     void OnMoved(GameObject& object);
@@ -92,7 +95,7 @@ private:
     void ProcessDestroys();
     void DestroyGameObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
-    void RunDestructionHooks(const std::vector<GameObject*>& roots);
+    void RunDestructionHooks(std::span<GameObject* const> roots);
     // Takes `object` out of its parent's children or its scene's roots and hands over its ownership.
     static std::unique_ptr<GameObject> Detach(GameObject& object);
     // Templates run no lifecycle: only the active-in-hierarchy flags follow their parents.
@@ -102,6 +105,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Ref<Component>> _pendingStarts;
     std::vector<ObjectHandle> _pendingDestroys;
+    std::vector<Ref<GameObject>> _changedNodes;  // of the activations and deactivations under way, innermost last
+    std::vector<Ref<Component>> _hookOrder;      // of the destructions under way, likewise
+    // Storage the frame's steps reuse: the destructions and first starts being run.
+    std::vector<ObjectHandle> _destroyBatch;
+    std::vector<Ref<Component>> _startBatch;
+    std::vector<Component*> _startsDue;
     DispatchLists _dispatch;
     bool _tearingDown = false;
     bool _systemOrderDirty = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "platform/base/RecyclingAllocator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -31,7 +32,7 @@ Scheduler* Scheduler::For(const Component& owner) {
 }
 
 std::shared_ptr<Scheduler::State> Scheduler::StateFor(Component& owner) const {
-    auto state = std::make_shared<State>();
+    auto state = std::allocate_shared<State>(RecyclingAllocator<State>());
     GameObject* object = owner.gameObject();
     // An inactive owner cannot hold the work: its deactivation would have cancelled it anyway.
     if (object == nullptr || object->scene() != &scene() || !object->activeInHierarchy()) {

@@ -2,16 +2,22 @@
 
 #include <algorithm>
 
+#include "platform/base/RecyclingAllocator.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/TweenManager.h"
 
 namespace Orvane::Platform {
 
 namespace Detail {
+namespace {
+// Tweens come and go by the hundred a second in a fight: their blocks are recycled.
+std::shared_ptr<TweenCore> NewCore() { return std::allocate_shared<TweenCore>(RecyclingAllocator<TweenCore>()); }
+}  // namespace
+
 std::shared_ptr<TweenCore> MakeCustom(const Object* target, ValueType type, int components,
                                       std::function<void(float*)> get, std::function<void(const float*)> set,
                                       const float* end, float duration) {
-    auto core = std::make_shared<TweenCore>();
+    auto core = NewCore();
     core->target = target != nullptr ? target->handle() : ObjectHandle{};
     core->duration = std::max(0.0f, duration);
     core->channel = Channel::Custom;
@@ -36,6 +42,7 @@ namespace Tweens {
 
 namespace {
 using Detail::Channel;
+using Detail::NewCore;
 using Detail::Interpolation;
 using Detail::TweenCore;
 using Detail::ValueType;
@@ -43,7 +50,7 @@ using Detail::ValueType;
 Tween TransformTween(Transform* transform, Channel channel, int8_t axis, Interpolation interpolation,
                      ValueType type, int components, const float* end, float duration) {
     if (!IsLive(transform)) return {};
-    auto core = std::make_shared<TweenCore>();
+    auto core = NewCore();
     core->target = transform->handle();
     core->transform = transform;
     core->transformHandle = transform->handle();
@@ -111,7 +118,7 @@ Tween Float(const Object* target, float from, float to, float duration, std::fun
 
 Sequence NewSequence(const Object* target) {
     if (target != nullptr && !IsLive(target)) return {};
-    auto core = std::make_shared<TweenCore>();
+    auto core = NewCore();
     core->target = target != nullptr ? target->handle() : ObjectHandle{};
     core->interpolation = Interpolation::Sequence;
     core->ease = Ease::Linear;
