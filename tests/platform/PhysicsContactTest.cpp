@@ -173,29 +173,31 @@ TEST_F(PhysicsContactTest, DeactivatingTheReceiverStopsDeliveryToItsOtherCompone
     EXPECT_TRUE(second->events.empty());
 }
 
-TEST_F(PhysicsContactTest, CallbacksOfOneStepGoOutInHandleOrder) {
-    ContactLog* floorLog = Floor()->AddComponent<ContactLog>();
-    // Freed slots are reused last-in first-out, so the boxes' handles will not follow their creation order (the
-    // order in which the world finds their contacts).
-    for (int i = 0; i < 5; ++i) Platform::Object::Destroy(Create("Spacer"));
-    StepFrames(1);
-    std::vector<Collider*> colliders;
-    for (const char* name : {"A", "B", "C", "D", "E"}) {
-        Rigidbody* box = Box(name, {2.0f * static_cast<float>(colliders.size()), 0.6f, 0});
-        colliders.push_back(box->GetComponent<Collider>());
+// Slots of the object table are reused in the order unrelated objects went (effects, say): an order by slot would
+// let the lifetime of a spark decide which of two blows lands first. Contacts go out in the order the colliders were
+// made, whatever slots they took.
+TEST_F(PhysicsContactTest, CallbacksOfOneStepGoOutInTheOrderTheCollidersWereMade) {
+    const struct {
+        const char* name;
+        int objectsGoneBefore;
+    } cases[] = {{"fresh slots", 0}, {"slots freed by objects that went before", 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene = std::make_unique<Platform::Scene>();
+        ContactLog* floorLog = Floor()->AddComponent<ContactLog>();
+        // Freed slots are reused last-in first-out, so the boxes' handles will not follow their creation order.
+        for (int i = 0; i < c.objectsGoneBefore; ++i) Platform::Object::Destroy(Create("Spacer"));
+        StepFrames(1);
+        for (const char* name : {"A", "B", "C", "D", "E"}) {
+            const float x = 2.0f * static_cast<float>(name[0] - 'A');
+            Box(name, {x, 0.6f, 0});
+        }
+        StepPhysics(10);
+        std::vector<std::string> entered;
+        for (const ContactLog::Event& event : floorLog->events)
+            if (event.what == "enter") entered.push_back(event.other);
+        EXPECT_EQ(entered, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
     }
-    auto byHandle = [](const Collider* a, const Collider* b) {
-        return a->handle().index != b->handle().index ? a->handle().index < b->handle().index
-                                                      : a->handle().generation < b->handle().generation;
-    };
-    std::sort(colliders.begin(), colliders.end(), byHandle);
-
-    StepPhysics(10);
-    std::vector<std::string> expected, entered;
-    for (const Collider* collider : colliders) expected.push_back(collider->gameObject()->name());
-    for (const ContactLog::Event& event : floorLog->events)
-        if (event.what == "enter") entered.push_back(event.other);
-    EXPECT_EQ(entered, expected);
 }
 
 }  // namespace

@@ -36,10 +36,7 @@ std::vector<std::string> NamesOf(const std::vector<Collider*>& colliders) {
     return names;
 }
 
-bool ByHandle(const Collider* a, const Collider* b) {
-    return a->handle().index != b->handle().index ? a->handle().index < b->handle().index
-                                                  : a->handle().generation < b->handle().generation;
-}
+bool ByCreation(const Collider* a, const Collider* b) { return a->serial() < b->serial(); }
 
 TEST_F(PhysicsQueryTest, ClosestPointOfEachShape) {
     GameObject* box = Create("Box");
@@ -127,7 +124,7 @@ protected:
     }
 };
 
-TEST_F(OverlapSphereTest, FindsEveryTouchingColliderInHandleOrder) {
+TEST_F(OverlapSphereTest, FindsEveryTouchingColliderInTheOrderTheyWereMade) {
     struct Case {
         Vector3 center;
         float radius;
@@ -149,7 +146,7 @@ TEST_F(OverlapSphereTest, FindsEveryTouchingColliderInHandleOrder) {
         std::vector<std::string> names = NamesOf(found), expected = c.expected;
         std::sort(names.begin(), names.end());
         EXPECT_EQ(names, expected);
-        EXPECT_TRUE(std::is_sorted(found.begin(), found.end(), ByHandle));
+        EXPECT_TRUE(std::is_sorted(found.begin(), found.end(), ByCreation));
         EXPECT_EQ(world().OverlapSphere(c.center, c.radius, c.includeTriggers), found);
     }
 }

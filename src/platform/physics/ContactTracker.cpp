@@ -22,10 +22,8 @@ bool Touching(const btManifoldPoint& contact, bool trigger) {
     return contact.getDistance() <= CONTACT_OFFSET || contact.getAppliedImpulse() > 0;
 }
 
-uint64_t KeyOf(const Collider& collider) {
-    const ObjectHandle handle = collider.handle();
-    return (static_cast<uint64_t>(handle.index) << 32) | handle.generation;
-}
+// Contacts go out in the order their colliders were made.
+uint64_t KeyOf(const Collider& collider) { return collider.serial(); }
 
 const PhysicsActor& ActorOf(const btCollisionObject* object) {
     return *static_cast<const PhysicsActor*>(object->getUserPointer());

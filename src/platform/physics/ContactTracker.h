@@ -18,8 +18,8 @@ class PhysicsActor;
 // later step they still do, and Exit on the first step they no longer do, which includes the step after one of them
 // left the world. A pair with a trigger gets Enter and Exit only, sent to the components of each collider's object
 // and of its body's object; an exit is not sent for a trigger partner that has been destroyed. Other pairs go to the
-// components of each side's body object (a static collider's own object). Pairs go out in the order of their
-// colliders' handles, A's side before B's.
+// components of each side's body object (a static collider's own object). Pairs go out in the order their
+// colliders were made (Object::serial), A's side before B's.
 class ContactTracker {
 public:
     // Reads the contact points of the step just taken.

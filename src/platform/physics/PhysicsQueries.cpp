@@ -1,7 +1,6 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
-#include <tuple>
 
 #include "platform/physics/BulletConversions.h"
 #include "platform/physics/BulletWorld.h"
@@ -23,10 +22,7 @@ const PhysicsActor& ActorOf(const btCollisionObject* object) {
     return *static_cast<const PhysicsActor*>(object->getUserPointer());
 }
 
-bool HandleOrder(const Collider* a, const Collider* b) {
-    const ObjectHandle x = a->handle(), y = b->handle();
-    return std::tie(x.index, x.generation) < std::tie(y.index, y.generation);
-}
+bool CreationOrder(const Collider* a, const Collider* b) { return a->serial() < b->serial(); }
 
 struct BoxSearch : btBroadphaseAabbCallback {
     BoxSearch(int mask, std::vector<const PhysicsActor*>& found) : mask(mask), found(found) {}
@@ -86,7 +82,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
             if ((nearest - center).sqrMagnitude() <= radius * radius) found.push_back(collider);
         }
     }
-    std::sort(found.begin(), found.end(), HandleOrder);
+    std::sort(found.begin(), found.end(), CreationOrder);
     return found;
 }
 
@@ -99,7 +95,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, bool includeTriggers) const {
     std::vector<RaycastHit> hits = CastRay(ray, maxDistance, includeTriggers, true);
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-        return a.distance != b.distance ? a.distance < b.distance : HandleOrder(a.collider, b.collider);
+        return a.distance != b.distance ? a.distance < b.distance : CreationOrder(a.collider, b.collider);
     });
     return hits;
 }

@@ -37,7 +37,7 @@ public:
     Vector3 gravity() const;
     void SetGravity(const Vector3& gravity);
 
-    // Every collider touching the sphere, ordered by the colliders' handles.
+    // Every collider touching the sphere, in the order the colliders were made.
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, bool includeTriggers = true) const;
     // The nearest collider along the ray within `maxDistance`, or none. A ray starting inside a collider does not
     // hit that collider.

@@ -46,12 +46,17 @@ inline bool IsAlive(ObjectHandle handle) { return Resolve(handle) != nullptr; }
 // Base of every scene object and component. Copying an object gives the copy an identity of its own.
 class Object {
 public:
-    Object() : _handle(ObjectTable::Acquire(this)) {}
-    Object(const Object& other) : _handle(ObjectTable::Acquire(this)), _destroyRequested(false) { (void)other; }
+    Object() : _handle(ObjectTable::Acquire(this)), _serial(++_made) {}
+    Object(const Object& other) : _handle(ObjectTable::Acquire(this)), _serial(++_made), _destroyRequested(false) {
+        (void)other;
+    }
     Object& operator=(const Object&) { return *this; }
     virtual ~Object() { ObjectTable::Release(_handle); }
 
     ObjectHandle handle() const { return _handle; }
+    // Numbers the objects in the order they were made, never twice: for orders that must not hang on which slots of
+    // the object table happened to be free (and so on how long unrelated objects lived).
+    uint64_t serial() const { return _serial; }
     // True once Destroy has been asked for this object or for a GameObject it belongs to; the object stays live until
     // the end of the frame.
     virtual bool IsDestroyRequested() const { return _destroyRequested; }
@@ -64,7 +69,11 @@ protected:
     // Called once per object by Destroy; queues the object with its scene.
     virtual void RequestDestroy() = 0;
     ObjectHandle _handle;
+    uint64_t _serial;
     bool _destroyRequested = false;
+
+private:
+    inline static uint64_t _made = 0;
 };
 
 // True when `object` is set and has not been destroyed yet. The pointer must still point at the object's memory, so
