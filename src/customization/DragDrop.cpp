@@ -8,6 +8,7 @@
 #include "platform/scene/Transform.h"
 #include "progression/MonsterData.h"
 #include "progression/Datas.h"
+#include "services/AdsManager.h"
 
 namespace Orvane {
 
@@ -66,6 +67,13 @@ void DragDrop::Evolve() {
             panel->UpdateSprites(previous, evolved->Sprite());
     }
     UpdateUI();
+}
+
+void DragDrop::RewardEvolve() {
+    const Platform::Ref<DragDrop> self = this;
+    GameShell::AdsManager::RequestRewarded([self](bool watched) {
+        if (watched && self) self->Evolve();
+    });
 }
 
 void DragDrop::FadeColor(float alpha) {

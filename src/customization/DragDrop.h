@@ -58,6 +58,8 @@ public:
     // The icon becomes the evolved monster's (and so do the monster faces that showed it); a buff cell only records
     // that it evolved.
     void Evolve();
+    // The evolve button's action: Evolve, for a rewarded advertisement watched to its end.
+    void RewardEvolve();
     // Only the alpha of the icon changes; its colour is white.
     void FadeColor(float alpha);
     // Takes `dd`'s icon sprite, not its colour.

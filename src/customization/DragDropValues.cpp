@@ -14,15 +14,17 @@ void DragDropValues::Awake() {
 
 void DragDropValues::UpdateUI() {
     if (costText) costText->SetText(std::to_string(cost));
-    if (!stockText) return;
-    if (_isLocked)
-        stockText->SetText("0");
-    else if (stock < 0)
-        stockText->SetText("∞");
-    else if (stock == 0)
-        stockText->SetText("+");
-    else
-        stockText->SetText(std::to_string(stock));
+    if (stockText) {
+        if (_isLocked)
+            stockText->SetText("0");
+        else if (stock < 0)
+            stockText->SetText("∞");
+        else if (stock == 0)
+            stockText->SetText("+");
+        else
+            stockText->SetText(std::to_string(stock));
+    }
+    if (bEvolve) bEvolve->gameObject()->SetActive(false);
 }
 
 void DragDropValues::SetMana(int mana) {

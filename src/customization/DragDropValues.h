@@ -3,6 +3,7 @@
 #include "core/NQBehaviour.h"
 #include "customization/DragDropConstraint.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace Orvane {
@@ -21,6 +22,8 @@ public:
     // Labels may be none.
     Platform::Ref<Platform::Text> costText;
     Platform::Ref<Platform::Text> stockText;
+    // The cell's evolve button, may be none; the scene binds it to the cell's RewardEvolve.
+    Platform::Ref<Platform::Button> bEvolve;
 
     bool IsEvolved() const { return _isEvolved; }
     void SetIsEvolved(bool value) { _isEvolved = value; }
@@ -31,7 +34,8 @@ public:
     int Count() const { return stock; }
     void SetCount(int value) { stock = value; }
 
-    // The cost label shows `cost`; the stock label "0" while locked, else "∞", "+" (none left) or the number.
+    // The cost label shows `cost`; the stock label "0" while locked, else "∞", "+" (none left) or the number. The
+    // evolve button is hidden by every refresh.
     void UpdateUI();
     // A cell without a cost label keeps its cost. Otherwise the cost becomes `mana`, and its badge (the object two
     // levels above the label) shows only for a cost other than 0.

@@ -8,7 +8,9 @@
 #include "dice/Hand.h"
 #include "dice/Player.h"
 #include "platform/input/InputSystem.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace Orvane::Testing {
@@ -199,6 +201,26 @@ TEST_F(CustomizeDragTest, ATapOnAnEmptyCellOffersTwoMoreThenUnlimited) {
         EXPECT_EQ(Stock(imp), c.stockAfter);
         EXPECT_EQ(StockLabel(imp), c.label);
         EXPECT_FLOAT_EQ(imp->icon->color.a, 1);
+    }
+}
+
+// A cell's evolve button is the scene's to bind and show: every refresh hides it, and its action evolves the cell (and
+// the faces that showed its monster) only for an advertisement watched to its end.
+TEST_F(CustomizeDragTest, TheEvolveButtonIsHiddenByEveryRefreshAndItsRewardEvolvesOnlyWhenWatched) {
+    UseAdvertisements();
+    DragDrop* wolf = Monster(WOLF);
+    auto* button = Platform::GameObject::Create("Evolve", wolf->transform())->AddComponent<Platform::Button>();
+    wolf->GetDDV()->bEvolve = button;
+    wolf->UpdateUI();
+    EXPECT_FALSE(button->gameObject()->activeSelf());
+    Platform::Sprite* before = wolf->icon->sprite();
+    for (const bool watched : {false, true}) {
+        SCOPED_TRACE(watched ? "watched" : "closed early");
+        wolf->RewardEvolve();
+        FinishRewarded(watched);
+        EXPECT_EQ(wolf->GetDDV()->IsEvolved(), watched);
+        EXPECT_EQ(wolf->icon->sprite() != before, watched) << "the evolved monster's picture";
+        EXPECT_EQ(FaceKeys(monsters)[2] != WOLF, watched) << "the face that showed the wolf";
     }
 }
 
