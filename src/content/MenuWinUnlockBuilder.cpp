@@ -53,6 +53,12 @@ void AddUnlockPanel(MenuWinUnlock& menu, Platform::Transform& canvas, const Reso
     fill->SetFillAmount(0);
     const Place percentPlace = MenuWidgets::PlaceOf(values, "percent", {{0.5f, -0.12f}, {300, 80}, 60});
     menu._percentTxt = MenuWidgets::AddText("Percent", *bar->transform(), percentPlace, palette.win);
+    menu._itemTxt = MenuWidgets::AddText(
+        "Item", *bar->transform(), MenuWidgets::PlaceOf(values, "item", {{-0.75f, 0.5f}, {300, 110}, 56}), palette.title);
+    // Long names ("Archdemon", "Chevalier") shrink to fit rather than break.
+    menu._itemTxt->resizeTextForBestFit = true;
+    menu._itemTxt->resizeTextMaxSize = menu._itemTxt->fontSize;
+    menu._itemTxt->resizeTextMinSize = 30;
     menu._backImg = back;
     menu._fillImg = fill;
 

@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "customization/MenuCustomize.h"
 #include "dice/EvolveDice.h"
+#include "dice/ResultLabels.h"
 #include "menus/MenuActions.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -13,8 +14,11 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progression/Datas.h"
 #include "progression/FeaturesUnlock.h"
+#include "progression/MonsterData.h"
 #include "services/AdsManager.h"
+#include "services/I18nManager.h"
 
 namespace Orvane {
 
@@ -96,6 +100,13 @@ void MenuWinUnlock::Update() {
 }
 
 void MenuWinUnlock::SetUI(Platform::Sprite* sprite, float percent) {
+    if (_itemTxt && sprite != nullptr) {
+        // A step's picture is its item's icon: a monster's when the catalog knows it, else a buff's.
+        const Datas<MonsterData>* monsters = Datas<MonsterData>::Instance();
+        const bool monster = monsters != nullptr && monsters->GetData(sprite) != nullptr;
+        _itemTxt->SetText(GameShell::I18nManager::Lookup(
+            ResultLabels::KeyOf(monster ? ResultLabels::MONSTER_PREFIX : ResultLabels::BUFF_PREFIX, *sprite)));
+    }
     if (_backImg) _backImg->SetSprite(sprite);
     if (!_fillImg) return;
     _fillImg->SetSprite(sprite);

@@ -27,6 +27,9 @@ public:
     Platform::Ref<Platform::Image> _backImg;
     Platform::Ref<Platform::Image> _fillImg;
     Platform::Ref<Platform::Text> _percentTxt;
+    // The name of the step's item beside its picture, may be none: the picture alone did not tell a player what the
+    // claim gives.
+    Platform::Ref<Platform::Text> _itemTxt;
     Platform::Ref<Platform::GameObject> _newDiceUI;
     Platform::Ref<Platform::Camera> rCam;
     Platform::Ref<Platform::Button> bGet;
@@ -34,7 +37,7 @@ public:
     bool newDice() const { return _newDice; }
     EvolveDice* CurDice() const { return curDice.Get(); }
 
-    // A new step begins: the bar shows its picture at `percent` at once.
+    // A new step begins: the bar shows its picture at `percent` at once, and the item's name is written beside it.
     void SetUI(Platform::Sprite* sprite, float percent);
     // Animates the bar to `percent`; the way out (next, or claim and equip when the step is reached) shows after.
     void UpdateUI(float percent);

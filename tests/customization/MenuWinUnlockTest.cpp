@@ -13,6 +13,7 @@
 #include "platform/ui/ButtonPress.h"
 #include "platform/resources/Sprite.h"
 #include "progression/FeaturesUnlock.h"
+#include "services/I18nManager.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -75,6 +76,8 @@ TEST_F(MenuWinUnlockTest, AWinThatReachesAStepFillsTheBarThenOffersClaimAndEquip
     EXPECT_TRUE(Locked("Bat"));
     EXPECT_FALSE(Locked("Goblin")) << "the free items are never locked";
     EXPECT_EQ(win->_fillImg->sprite(), MonsterSprite("Bat")) << "the bar shows the next step's picture";
+    EXPECT_EQ(win->_itemTxt->text(), GameShell::I18nManager::Lookup("MONSTER_BAT")) << "and its name";
+    EXPECT_NE(win->_itemTxt->text(), "MONSTER_BAT");
 
     WinAGame();
     StepSeconds(0.4f);
@@ -102,6 +105,7 @@ TEST_F(MenuWinUnlockTest, AWinThatReachesAStepFillsTheBarThenOffersClaimAndEquip
 TEST_F(MenuWinUnlockTest, SkippingAheadMovesTheUnlockLevelNeverTheGameLevelAndSurvivesARestart) {
     WinAndWatchTheBar();  // unlock level 2: Bat
     WinAndWatchTheBar();  // 3: Grow
+    EXPECT_EQ(win->_itemTxt->text(), GameShell::I18nManager::Lookup("BUFF_GROW")) << "a buff's step names the buff";
     WinAndWatchTheBar();  // 4: Gazer
     WinAndWatchTheBar();  // 5, halfway to Mantis at 6
     EXPECT_EQ(win->_percentTxt->text(), "50%");
