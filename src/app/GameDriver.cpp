@@ -19,9 +19,8 @@ namespace {
 void PressSelectedType(const MenuDiceChoice& choice) {
     for (const Platform::Ref<DiceButton>& button : choice._diceButtons)
         if (button && button->Key() == choice.selectedDice()) {
-            if (Platform::ButtonPress::Press(button.Get())) return;
-            // Covered (the timed-bonus offer stays up once a bonus is taken): the close button keeps the type too.
-            break;
+            Platform::ButtonPress::Press(button.Get());
+            return;
         }
     Platform::ButtonPress::Press(choice._close.Get());
 }

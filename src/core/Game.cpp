@@ -54,12 +54,33 @@ void Game::SetState(States value) {
 }
 
 void Game::EnterHome() {
+    _diceChoiceWaiting = false;
     HideAllMenus();
     if (menuHome) menuHome->Display();
     Reset();
     const int level = DATAMANAGER ? DATAMANAGER->GetLevel() : DataManager::DEFAULT_LEVEL;
     ShowPlayOrBonusReel(level);
-    if (level % 2 == 0 && menuDiceChoice) menuDiceChoice->Display();
+    if (level % 2 == 0) DisplayDiceChoice();
+}
+
+bool Game::HomeOfferShown() const {
+    return (menuDiceBonusRoll && menuDiceBonusRoll->gameObject()->activeInHierarchy()) ||
+           (menuBonusReward && menuBonusReward->gameObject()->activeInHierarchy());
+}
+
+void Game::DisplayDiceChoice() {
+    if (!menuDiceChoice) return;
+    if (HomeOfferShown()) {
+        _diceChoiceWaiting = true;
+        return;
+    }
+    menuDiceChoice->Display();
+}
+
+void Game::HomeOfferClosed() {
+    if (!_diceChoiceWaiting) return;
+    _diceChoiceWaiting = false;
+    if (_state == States::Home) DisplayDiceChoice();
 }
 
 void Game::ShowPlayOrBonusReel(int level) {

@@ -56,6 +56,11 @@ public:
     void Lose();
     // Replaces the arena with a fresh copy of the current level's template.
     void Reset();
+    // At once, or, while the bonus reel or the timed-bonus offer holds the home screen, as soon as that one closes:
+    // two cards on top of each other would leave the lower one's buttons out of reach.
+    void DisplayDiceChoice();
+    // The reel and the offer say so when they close, to let a waiting dice choice in.
+    void HomeOfferClosed();
 
 protected:
     // Readies the customization before the first Home and loads it after, then saves it with every save.
@@ -66,12 +71,14 @@ private:
     void HideAllMenus();
     void EnterHome();
     void ShowPlayOrBonusReel(int level);
+    bool HomeOfferShown() const;
     void EnterWin();
     void SaveCustomization();
 
     States _state = States::None;
     StateChangeEvent _onStateChange;
     Platform::Ref<Map> _map;
+    bool _diceChoiceWaiting = false;
 };
 
 }  // namespace Orvane

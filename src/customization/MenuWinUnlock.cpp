@@ -81,7 +81,7 @@ void MenuWinUnlock::OnGet() {
         if (self) self->DisplayNewDice(false);
         if (!GAME) return;
         GAME->SetState(Game::States::Home);
-        if (GAME->menuDiceChoice) GAME->menuDiceChoice->Display();
+        GAME->DisplayDiceChoice();
     });
 }
 

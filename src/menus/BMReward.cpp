@@ -1,5 +1,6 @@
 #include "menus/BMReward.h"
 
+#include "core/Game.h"
 #include "menus/BonusModule.h"
 #include "platform/base/Random.h"
 #include "platform/tween/Tweens.h"
@@ -32,6 +33,7 @@ void BMReward::Display() {
 void BMReward::Hide() {
     BonusMenu::Hide();
     ShowPlayButton(true);
+    if (GAME) GAME->HomeOfferClosed();
 }
 
 void BMReward::SetupUI() {
@@ -74,7 +76,8 @@ void BMReward::OnClickBonus() {
         .OnComplete([self] {
             if (!self) return;
             if (self->bNoThanks) self->bNoThanks->gameObject()->SetActive(false);
-            ShowPlayButton(true);
+            // Nothing is left to take on the card, and it would cover what lies beneath: it goes with its no thanks.
+            self->Hide();
         });
 }
 

@@ -93,12 +93,11 @@ void MenuHome::OnCustom() {
 }
 
 void MenuHome::OnChoice() {
-    AMenu* choice = GAME ? GAME->menuDiceChoice.Get() : nullptr;
-    if (choice == nullptr) {
+    if (!GAME || !GAME->menuDiceChoice) {
         SayNotAvailable("the dice-choice menu", DICE_MISSING_KEY);
         return;
     }
-    choice->Display();
+    GAME->DisplayDiceChoice();
 }
 
 }  // namespace Orvane

@@ -15,6 +15,7 @@ void UI_BonusDiceManager::OnEnable() {
 void UI_BonusDiceManager::OnDisable() {
     if (_bonusDiceRoller) _bonusDiceRoller->gameObject()->SetActive(false);
     ShowPlayButton();
+    if (GAME) GAME->HomeOfferClosed();
 }
 
 void UI_BonusDiceManager::ShowPlayButton() {

@@ -74,6 +74,17 @@ protected:
     // The progress store's dice entries, also before the scene exists.
     static int Stored(const std::string& key) { return ADataManager::GetInt(key, -1); }
     static void Store(const std::string& key, int value) { ADataManager::SetInt(key, value); }
+    // From level 3 the bonus reel comes first at Home and the dice choice waits for it: its no thanks lets it in.
+    void TurnDownBonusReel() {
+        Platform::GameObject* reel = game->menuDiceBonusRoll->gameObject();
+        if (!reel->activeInHierarchy()) return;
+        for (Platform::Button* button : reel->GetComponentsInChildren<Platform::Button>(false))
+            if (button->gameObject()->name() == "NoThanks") {
+                ASSERT_GE(TimeUntil([button] { return Platform::ButtonPress::Press(button); }, 2), 0);
+            }
+        StepFrames(1);
+        ASSERT_FALSE(reel->activeInHierarchy());
+    }
     // A game won at once, from the home screen.
     void WinAGame() {
         game->SetState(Game::States::Playing);

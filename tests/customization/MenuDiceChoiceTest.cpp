@@ -21,6 +21,7 @@ protected:
     // Back home (where even levels open the menu by themselves), then the home screen's dice button if needed.
     void OpenFromHome() {
         game->SetState(States::Home);
+        TurnDownBonusReel();
         if (!Shown()) Press(game->menuHome->bChoice);
         ASSERT_TRUE(Shown());
     }
@@ -128,6 +129,7 @@ TEST_F(MenuDiceChoiceTest, TheMenuOpensAtHomeOnEvenLevelsOverTheHomeScreen) {
     for (const int level : {1, 2, 3, 4}) {
         Store("LEVEL", level);
         Restart();
+        TurnDownBonusReel();
         EXPECT_EQ(Shown(), level % 2 == 0) << "level " << level;
         EXPECT_TRUE(game->menuHome->gameObject()->activeSelf());
         if (Shown()) Press(choice->_close);

@@ -157,6 +157,7 @@ TEST_F(MenuWinUnlockTest, AWinThatUnlocksADieShowsItAndLeadsToTheDiceChoice) {
     Press(win->bGet);
     StepFrames(1);
     EXPECT_EQ(game->state(), States::Home);
+    TurnDownBonusReel();
     EXPECT_TRUE(choice->gameObject()->activeSelf()) << "the dice choice opens on the new die";
     EXPECT_TRUE(win->_unlockUI->activeSelf()) << "the next win shows the unlock panel again";
 }

@@ -65,7 +65,7 @@ protected:
         Press(button->bActivate.Get());
         ASSERT_GE(TimeUntil([] { return AdServices::Network()->rewardEarned(); }, 3), 0);
         AdServices::Close();
-        StepSeconds(0.7f);
+        StepFrames(1);
     }
     void DismissOffer() {
         if (!OfferShown()) return;
@@ -112,7 +112,8 @@ TEST_F(BonusModuleTest, AWatchedOfferUnlocksABonusForTwoGamesEachSwitchedOnAndOf
     EXPECT_EQ(Find("bear")->persistence(), 2);
     EXPECT_EQ(OfferedButton("bear")->GetComponent<Platform::Image>()->color, BMReward::UNLOCKED_COLOR);
     EXPECT_FALSE(OfferedButton("bear")->bActivate->interactable()) << "a running bonus cannot be taken again";
-    EXPECT_FALSE(Offer()->bNoThanks->gameObject()->activeInHierarchy()) << "the no thanks fades out";
+    StepSeconds(BMReward::NO_THANKS_FADE + 0.2f);
+    EXPECT_FALSE(OfferShown()) << "the card fades out with its no thanks";
     EXPECT_TRUE(game->menuHome->bPlay->gameObject()->activeInHierarchy());
 
     const std::vector<std::string> once = {"bear activated", "bear deactivated"};
