@@ -28,6 +28,14 @@ bool OneOf(const std::string& value, const std::array<const char*, N>& allowed) 
     return std::any_of(allowed.begin(), allowed.end(), [&](const char* name) { return value == name; });
 }
 
+// "must be a, b or c, not "value"": what a field allows, from the same list the check uses.
+template <size_t N>
+std::string NotOneOf(const std::string& value, const std::array<const char*, N>& allowed) {
+    std::string text = "must be ";
+    for (size_t i = 0; i < N; ++i) text += std::string(i == 0 ? "" : i + 1 == N ? " or " : ", ") + allowed[i];
+    return text + ", not \"" + value + "\"";
+}
+
 // Catalog keys and ids are small numbers; saves refer to monsters by key.
 constexpr ResourceObject::Range KEY{0, 100000};
 // Radius and speed reach the navigation crowd, whose neighbour grid is sized for agents of about a unit: a huge
@@ -53,7 +61,7 @@ std::optional<MonsterLook> ReadLook(const ResourceObject& value) {
     }
     if (!body || !size || !legs || !eyes || !hover || !flagsRead) return std::nullopt;
     if (!OneOf(*body, BODIES)) {
-        value.Report("body", "must be capsule, sphere or box, not \"" + *body + "\"");
+        value.Report("body", NotOneOf(*body, BODIES));
         return std::nullopt;
     }
     if (*legs % 2 != 0) {
@@ -95,8 +103,7 @@ std::optional<MonsterSpec> ReadSpec(const ResourceObject& entry) {
         !radius || !color || !icon || !look)
         return std::nullopt;
     if (!OneOf(*icon, ICONS)) {
-        entry.Report("icon", "must be circle, triangle, square, diamond, cross, star, moon, eye, claw, hexagon or "
-                             "leaf, not \"" + *icon + "\"");
+        entry.Report("icon", NotOneOf(*icon, ICONS));
         return std::nullopt;
     }
     spec.key = *key;
