@@ -69,12 +69,6 @@ protected:
         return monster;
     }
 
-    // Reads the frame drawn last.
-    RenderPicture Frame() const {
-        RenderPicture picture;
-        EXPECT_TRUE(backend->ReadScreen(picture.width, picture.height, picture.rgba));
-        return picture;
-    }
     // Keeps the frame as a PNG in $ORVANE_TEST_SHOTS, when set, for a person to look at.
     static void Keep(const RenderPicture& picture, const std::string& name) {
         const char* folder = std::getenv("ORVANE_TEST_SHOTS");

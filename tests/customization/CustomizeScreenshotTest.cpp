@@ -41,11 +41,6 @@ protected:
             *NQBehaviour::GAME->menuHome->bCustom->GetComponent<Platform::RectTransform>()));
         StepFrames(2);
     }
-    RenderPicture Frame() const {
-        RenderPicture picture;
-        EXPECT_TRUE(backend->ReadScreen(picture.width, picture.height, picture.rgba));
-        return picture;
-    }
     static RenderPicture::Pixel PixelOf(const Platform::Color& c) {
         return {static_cast<int>(std::lround(255 * c.r)), static_cast<int>(std::lround(255 * c.g)),
                 static_cast<int>(std::lround(255 * c.b))};

@@ -34,11 +34,6 @@ protected:
         game->abProgressiveDice = progressive;
         StepFrames(3);
     }
-    RenderPicture Frame() const {
-        RenderPicture picture;
-        EXPECT_TRUE(backend->ReadScreen(picture.width, picture.height, picture.rgba));
-        return picture;
-    }
     static std::vector<RenderPicture::Pixel> Samples(const RenderPicture& picture,
                                                      const Platform::RectTransform& rect) {
         const Platform::Rect r = rect.screenRect();

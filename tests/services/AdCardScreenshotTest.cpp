@@ -1,21 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "../app/RenderPicture.h"
 #include "menus/MenuGame.h"
 #include "menus/MenuHome.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/render/Screen.h"
-#include "platform/render/Window.h"
-#include "platform/render/gl/GlBackend.h"
 #include "platform/ui/ButtonPress.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTestDriver.h"
 #include "services/ServicesFixture.h"
 #include "services/SettingManager.h"
+#include "support/RenderedGameFixture.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -33,37 +28,17 @@ bool Light(const RenderPicture::Pixel& p) { return p.r > 140 && p.g > 140 && p.b
 
 // The advertisement network's screens over the game, drawn with OpenGL on an offscreen image (SDL's offscreen driver
 // when there is no display), the banner under them.
-class AdCardScreenshotTest : public ServicesFixture {
+class AdCardScreenshotTest : public RenderedFixture<ServicesFixture> {
 protected:
     static constexpr int WIDTH = 312, HEIGHT = 672;
 
+    AdCardScreenshotTest() : RenderedFixture(WIDTH, HEIGHT) {}
+
     void SetUp() override {
-        ServicesFixture::SetUp();
-        std::string error;
-        Platform::Window::Settings settings;
-        settings.hidden = true;
-        window = Platform::Window::Open(settings, error);
-        if (window != nullptr) backend = Platform::GlBackend::Create(error);
-        if (backend == nullptr) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << error;
-        ASSERT_TRUE(backend->UseOffscreenScreen(WIDTH, HEIGHT));
-        Platform::Screen::SetSize(WIDTH, HEIGHT);
-        scene->System<Platform::RenderSystem>().SetBackend(backend.get());
+        RenderedFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         StartGame({{"InterstitialInterval", 0}, {"LocalAds", {{"interstitialCloseAfter", 2}}}});
     }
-    void TearDown() override {
-        ServicesFixture::TearDown();
-        backend.reset();
-        window.reset();
-        Platform::Screen::SetSize(Platform::Screen::REFERENCE_WIDTH, Platform::Screen::REFERENCE_HEIGHT);
-    }
-    RenderPicture Frame() const {
-        RenderPicture picture;
-        EXPECT_TRUE(backend->ReadScreen(picture.width, picture.height, picture.rgba));
-        return picture;
-    }
-
-    std::unique_ptr<Platform::Window> window;
-    std::unique_ptr<Platform::GlBackend> backend;
 };
 
 TEST_F(AdCardScreenshotTest, TheCardCoversTheFrozenGameWithItsTextItsCountdownAndThenItsCloseButton) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/RenderPicture.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Window.h"
@@ -11,14 +12,16 @@
 
 namespace Orvane::Testing {
 
-// A game scene drawn with OpenGL on an offscreen image of the given size (SDL's offscreen driver when there is no
-// display). Skips the test where no OpenGL 3.3 context can be made: a derived SetUp returns when IsSkipped().
-class RenderedGameFixture : public GameSceneFixture {
+// A scene fixture (`Base`) whose scene is drawn with OpenGL on an offscreen image of the given size (SDL's offscreen
+// driver when there is no display). Skips the test where no OpenGL 3.3 context can be made: a derived SetUp returns
+// when IsSkipped().
+template <class Base>
+class RenderedFixture : public Base {
 protected:
-    RenderedGameFixture(int width, int height) : _width(width), _height(height) {}
+    RenderedFixture(int width, int height) : _width(width), _height(height) {}
 
     void SetUp() override {
-        GameSceneFixture::SetUp();
+        Base::SetUp();
         std::string error;
         Platform::Window::Settings settings;
         settings.hidden = true;
@@ -27,13 +30,20 @@ protected:
         if (backend == nullptr) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << error;
         ASSERT_TRUE(backend->UseOffscreenScreen(_width, _height));
         Platform::Screen::SetSize(_width, _height);
-        scene->System<Platform::RenderSystem>().SetBackend(backend.get());
+        this->scene->template System<Platform::RenderSystem>().SetBackend(backend.get());
     }
     void TearDown() override {
-        GameSceneFixture::TearDown();
+        Base::TearDown();
         backend.reset();
         window.reset();
         Platform::Screen::SetSize(Platform::Screen::REFERENCE_WIDTH, Platform::Screen::REFERENCE_HEIGHT);
+    }
+
+    // Reads the frame drawn last.
+    RenderPicture Frame() const {
+        RenderPicture picture;
+        EXPECT_TRUE(backend->ReadScreen(picture.width, picture.height, picture.rgba));
+        return picture;
     }
 
     std::unique_ptr<Platform::Window> window;
@@ -42,5 +52,7 @@ protected:
 private:
     int _width, _height;
 };
+
+using RenderedGameFixture = RenderedFixture<GameSceneFixture>;
 
 }  // namespace Orvane::Testing
