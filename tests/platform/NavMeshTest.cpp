@@ -79,6 +79,45 @@ TEST_F(NavMeshTest, TargetsOnInsideAndFarOffTheMeshGiveCompletePartialAndInvalid
     }
 }
 
+// Agents re-path every frame into the same path object, which keeps an answer while the question is the same: every
+// answer must still be the one a fresh path gets.
+TEST_F(NavMeshTest, APathAskedAgainAnswersEachQuestionAsAFreshPathWould) {
+    GameObject* level = Level();
+    struct Question {
+        const char* what;
+        Vector3 from, to;
+        bool rebuildWithWall = false;
+    };
+    const Question questions[] = {
+        {"first", {1, 0, -5}, {-1, 0, 5}},
+        {"the same again", {1, 0, -5}, {-1, 0, 5}},
+        {"target moved", {1, 0, -5}, {-1, 0, 5.25f}},
+        {"start moved", {1.25f, 0, -5}, {-1, 0, 5.25f}},
+        {"target off the mesh", {1.25f, 0, -5}, {60, 0, 60}},
+        {"the earlier question after a failure", {1.25f, 0, -5}, {-1, 0, 5.25f}},
+        {"the same question on a mesh rebuilt with a wall", {1.25f, 0, -5}, {-1, 0, 5.25f}, true},
+    };
+    StepFrames(1);
+    NavMeshPath reused;
+    for (const Question& q : questions) {
+        SCOPED_TRACE(q.what);
+        if (q.rebuildWithWall) {
+            Box(level, "Late wall", WALL_CENTER, WALL_SIZE);
+            level->GetComponent<Platform::NavMeshSurface>()->BuildNavMesh();
+        }
+        const Platform::NavMeshData* mesh = level->GetComponent<Platform::NavMeshSurface>()->navMeshData();
+        ASSERT_NE(mesh, nullptr);
+        NavMeshPath fresh;
+        const bool found = mesh->CalculatePath(q.from, q.to, fresh);
+        EXPECT_EQ(mesh->CalculatePath(q.from, q.to, reused), found);
+        EXPECT_EQ(reused.status(), fresh.status());
+        ASSERT_EQ(reused.corners().size(), fresh.corners().size());
+        for (size_t i = 0; i < fresh.corners().size(); ++i)
+            EXPECT_TRUE(Vector3::SameBits(reused.corners()[i], fresh.corners()[i])) << "corner " << i;
+        if (q.rebuildWithWall) EXPECT_GT(ClosestApproachToWall(reused.corners()), 0.35f);
+    }
+}
+
 TEST_F(NavMeshTest, PathFromOffTheMeshIsInvalid) {
     Level();
     NavMeshPath path;

@@ -67,7 +67,7 @@ void NavAgentPath::KeepFirstCorners(const NavMeshPoint& location, const NavMeshP
     const size_t corners = path._corners.size();
     _madeHere = path._endAsAsked && path._startPolygon == location.polygon && !path._polygons.empty() &&
                 path._polygons.front() == location.polygon && path._polygons.size() <= MAX_PATH_POLYGONS &&
-                std::memcmp(&path._startPosition, &location.position, sizeof(Vector3)) == 0 &&
+                Vector3::SameBits(path._startPosition, location.position) &&
                 path._cornerFlags.size() == corners && corners != LOOKAHEAD_CORNERS;
     if (!_madeHere) return;
     // A search stopped at LOOKAHEAD_CORNERS sees the same first corners; with exactly that many, the end point may

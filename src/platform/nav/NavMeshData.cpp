@@ -87,6 +87,9 @@ bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, NavMeshP
 }
 
 bool NavMeshData::CalculatePath(const NavMeshPoint& start, const Vector3& to, NavMeshPath& path) const {
+    // Fighters re-path every frame, and one standing at its target asks the same question again and again: a path
+    // that already answers it (this mesh, the same start and target, bit for bit) stays as it is.
+    if (path.Answers(_id, start, to)) return true;
     path.ClearCorners();
     NavMeshPoint end;
     const bool targetOnMesh = FindNearest(to, StandingExtents(), end);
@@ -116,7 +119,8 @@ bool NavMeshData::CalculatePath(const NavMeshPoint& start, const Vector3& to, Na
     path._polygons.assign(polygons, polygons + polygonCount);
     path._startPolygon = start.polygon;
     path._startPosition = start.position;
-    path._endAsAsked = std::memcmp(&path._corners.back(), &endPosition, sizeof(Vector3)) == 0;
+    path._endAsAsked = Vector3::SameBits(path._corners.back(), endPosition);
+    path._askedTarget = to;
     path._meshId = _id;
     path._status = targetOnMesh && reached ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
     return true;

@@ -7,6 +7,8 @@
 
 namespace Orvane::Platform {
 
+struct NavMeshPoint;
+
 enum class NavMeshPathStatus : uint8_t {
     Complete,  // reaches the target
     Partial,   // ends at the reachable point nearest the target
@@ -25,6 +27,8 @@ public:
 private:
     friend class NavMeshData;
     friend class NavAgentPath;
+    // Whether this path is the one `NavMeshData` gives for this start and target on the mesh numbered `meshId`.
+    bool Answers(uint32_t meshId, const NavMeshPoint& start, const Vector3& target) const;
     std::vector<Vector3> _corners;
     std::vector<uint8_t> _cornerFlags;  // Detour's straight-path flags, one per corner
     std::vector<uint64_t> _polygons;
@@ -35,6 +39,7 @@ private:
     uint64_t _startPolygon = 0;
     Vector3 _startPosition;
     bool _endAsAsked = false;
+    Vector3 _askedTarget;  // the target the path was asked for, before it was put on the mesh
 };
 
 }  // namespace Orvane::Platform
