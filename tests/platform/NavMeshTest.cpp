@@ -114,7 +114,9 @@ TEST_F(NavMeshTest, APathAskedAgainAnswersEachQuestionAsAFreshPathWould) {
         ASSERT_EQ(reused.corners().size(), fresh.corners().size());
         for (size_t i = 0; i < fresh.corners().size(); ++i)
             EXPECT_TRUE(Vector3::SameBits(reused.corners()[i], fresh.corners()[i])) << "corner " << i;
-        if (q.rebuildWithWall) EXPECT_GT(ClosestApproachToWall(reused.corners()), 0.35f);
+        if (q.rebuildWithWall) {
+            EXPECT_GT(ClosestApproachToWall(reused.corners()), 0.35f);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/PhysicsFixture.h"
 
@@ -47,6 +48,11 @@ TEST_F(PhysicsRescaleTest, ARescaledShapeIsTheShapeOfAColliderMadeAtThatScale) {
              return c;
          }},
         {"sphere", [](GameObject& o) { return o.AddComponent<Platform::SphereCollider>(); }},
+        {"convex mesh", [](GameObject& o) {
+             auto* c = o.AddComponent<Platform::MeshCollider>();
+             c->SetPoints({{-0.5f, 0, -0.3f}, {0.6f, 0.1f, -0.2f}, {0, 0.9f, 0.4f}, {0.1f, -0.4f, 0.7f}});
+             return c;
+         }},
     };
     const Vector3 scales[] = {{0.1f, 0.1f, 0.1f}, {1.5f, 0.7f, 2}, {0, 0, 0}, {1, 1, 1}};
     for (const bool onBody : {true, false})

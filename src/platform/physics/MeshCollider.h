@@ -17,8 +17,11 @@ public:
 
 private:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
+    void RemakeShape(std::unique_ptr<btCollisionShape>& shape, const Vector3& scale) const override;
     Vector3 ClosestPointInShape(const Vector3& point, const Vector3& scale) const override;
     std::unique_ptr<btConvexHullShape> CreateHull(const Vector3& scale) const;
+    // Whether `hull` has exactly the points a hull made now would have.
+    bool HasOwnPoints(const btConvexHullShape& hull) const;
 
     std::vector<Vector3> _points;
 };
