@@ -64,8 +64,11 @@ void FighterRegistry::Refresh() {
         if (side == _sides.end()) side = _sides.insert(_sides.end(), Side{owner, ownerHandle, {}});
         Platform::Transform* placement = monster->transform();
         side->grid.Add(placement->position(), monster);
-        // Until the next look, only a change to one of these can move the monster.
-        for (Platform::Transform* t = placement; t != nullptr; t = t->parent()) t->Watch();
+        // Until the next look, only a change of its own position or of its ancestors' placement can move the monster
+        // (it turning, or growing on a hit, does not).
+        placement->Watch(Platform::Transform::Watching::Position);
+        for (Platform::Transform* t = placement->parent(); t != nullptr; t = t->parent())
+            t->Watch(Platform::Transform::Watching::Placement);
     }
     std::erase_if(_sides, [](const Side& side) { return side.grid.empty(); });
     for (Side& side : _sides) side.grid.Build();

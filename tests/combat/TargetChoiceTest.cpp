@@ -144,6 +144,30 @@ TEST_F(TargetChoiceTest, EachChoiceSeesMovesSideChangesAndDeactivationsSinceTheL
     EXPECT_EQ(behaviour->target(), near->transform()) << "after a deactivation";
 }
 
+// A monster moves with whatever carries it: its carrier turning or growing moves it as much as a step of its own.
+TEST_F(TargetChoiceTest, EachChoiceSeesAMonsterMovedByItsCarrierTurningOrGrowing) {
+    BuildSides();
+    Platform::GameObject* carrier = Create("Carrier");
+    carrier->transform()->SetPosition({3, 0, 0});
+    Monster* carried = MakeMonster(opponent, {2, 0, 0});
+    carried->transform()->SetParent(carrier->transform());
+    Monster* other = MakeMonster(opponent, {3.5f, 0, 0});
+    Monster* chooser = MakeMonster(character, Vector3::zero());
+    StepFrames(1);
+    AMonsterBehaviour* behaviour = Behaviour(chooser);
+    ASSERT_EQ(behaviour->target(), carried->transform());
+
+    carrier->transform()->SetRotation(Platform::Quaternion::Euler(0, 180, 0));
+    behaviour->Aggro();
+    EXPECT_EQ(behaviour->target(), other->transform()) << "after its carrier turned it 4 away";
+    carrier->transform()->SetRotation(Platform::Quaternion::identity());
+    behaviour->Aggro();
+    EXPECT_EQ(behaviour->target(), carried->transform()) << "after its carrier turned back";
+    carrier->transform()->SetLocalScale({8, 8, 8});
+    behaviour->Aggro();
+    EXPECT_EQ(behaviour->target(), other->transform()) << "after its carrier grew and put it 5 away";
+}
+
 TEST_F(TargetChoiceTest, DestroyedTargetIsReplacedNextFrameAndWithNoEnemyLeftTheMonsterStands) {
     BuildSides();
     Monster* first = MakeMonster(opponent, {2, 0, 0});

@@ -45,13 +45,13 @@ Vector3 Transform::InverseTransformPoint(const Vector3& worldPoint) const {
 void Transform::SetPosition(const Vector3& worldPosition) {
     const Transform* up = parent();
     _localPosition = up != nullptr ? up->InverseTransformPoint(worldPosition) : worldPosition;
-    Changed();
+    PositionChanged();
 }
 
 void Transform::SetRotation(const Quaternion& worldRotation) {
     const Transform* up = parent();
     _localRotation = (up != nullptr ? Quaternion::Inverse(up->rotation()) * worldRotation : worldRotation).normalized();
-    Changed();
+    FrameChanged();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& worldPosition, const Quaternion& worldRotation) {

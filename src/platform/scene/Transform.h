@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
@@ -18,21 +21,25 @@ public:
     Vector3 localScale() const { return _localScale; }
     void SetLocalPosition(const Vector3& position) {
         _localPosition = position;
-        Changed();
+        PositionChanged();
     }
     void SetLocalRotation(const Quaternion& rotation) {
         _localRotation = rotation.normalized();
-        Changed();
+        FrameChanged();
     }
     void SetLocalScale(const Vector3& scale) {
         _localScale = scale;
-        Changed();
+        FrameChanged();
     }
 
-    // From now on changes of this Transform count in WatchedChanges(). Watching a Transform and its ancestors tells
-    // whether its world position may have moved: not while WatchedChanges() keeps its value.
-    void Watch() { _watched = true; }
-    // Grows with every change of a watched Transform's placement and with every change of parent anywhere.
+    // What of a watched Transform counts in WatchedChanges(): its local position only (enough for its own world
+    // position) or its whole placement (which places its descendants too).
+    enum class Watching : uint8_t { Nothing, Position, Placement };
+    // From now on changes of `what` count in WatchedChanges(); a Transform watched both ways counts every change.
+    // Watching a Transform's position and the placement of its ancestors tells whether its world position may have
+    // moved: not while WatchedChanges() keeps its value.
+    void Watch(Watching what) { _watching = std::max(_watching, what); }
+    // Grows with every watched change and with every change of parent anywhere.
     static uint64_t WatchedChanges() { return _watchedChanges; }
 
     Vector3 position() const;
@@ -81,11 +88,15 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();
-    bool _watched = false;
+    Watching _watching = Watching::Nothing;
     inline static uint64_t _watchedChanges = 0;
 
-    void Changed() {
-        if (_watched) ++_watchedChanges;
+    void PositionChanged() {
+        if (_watching != Watching::Nothing) ++_watchedChanges;
+    }
+    // A change of rotation or scale: the frame the Transform's children are placed in.
+    void FrameChanged() {
+        if (_watching == Watching::Placement) ++_watchedChanges;
     }
 };
 
