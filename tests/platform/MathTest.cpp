@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "platform/NearlyEqual.h"
 #include "platform/math/Color.h"
 #include "platform/math/Mathf.h"
@@ -36,6 +40,23 @@ TEST(MathTest, FromToRotationTurnsOneDirectionIntoTheOther) {
         SCOPED_TRACE(Text(c.from) + " to " + Text(c.to));
         EXPECT_TRUE(Near(Quaternion::FromToRotation(c.from, c.to) * c.from.normalized(), c.to.normalized()));
     }
+}
+
+// Poses, saved rotations and seeded fights rest on Euler giving exactly the turns about Y, X and Z it is made of.
+TEST(MathTest, EulerIsItsThreeAxisTurnsBitForBit) {
+    const float angles[] = {0.0f, -0.0f, 0.1f, -7.25f, 30, 45, 89.99f, 90, -135.5f, 180, 270.3f, 720, -1e4f};
+    const auto bits = [](const Quaternion& q) {
+        return std::array{std::bit_cast<uint32_t>(q.x), std::bit_cast<uint32_t>(q.y), std::bit_cast<uint32_t>(q.z),
+                          std::bit_cast<uint32_t>(q.w)};
+    };
+    for (const float x : angles)
+        for (const float y : angles)
+            for (const float z : angles) {
+                const Quaternion turns = Quaternion::AngleAxis(y, Vector3::up()) *
+                                         Quaternion::AngleAxis(x, Vector3::right()) *
+                                         Quaternion::AngleAxis(z, Vector3::forward());
+                ASSERT_EQ(bits(Quaternion::Euler(x, y, z)), bits(turns)) << x << ", " << y << ", " << z;
+            }
 }
 
 TEST(MathTest, SlerpAngleAndInverse) {

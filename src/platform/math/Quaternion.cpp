@@ -4,16 +4,24 @@
 
 namespace Orvane::Platform {
 
+namespace {
+// The turn about an axis of unit length (normalizing one changes none of its bits).
+Quaternion AboutUnitAxis(float degrees, const Vector3& axis) {
+    const float half = degrees * Mathf::Deg2Rad * 0.5f;
+    const float s = std::sin(half);
+    return {axis.x * s, axis.y * s, axis.z * s, std::cos(half)};
+}
+}  // namespace
+
 Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {
     const Vector3 n = axis.normalized();
     if (n.sqrMagnitude() == 0) return identity();
-    const float half = degrees * Mathf::Deg2Rad * 0.5f;
-    const float s = std::sin(half);
-    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+    return AboutUnitAxis(degrees, n);
 }
 
 Quaternion Quaternion::Euler(float x, float y, float z) {
-    return AngleAxis(y, Vector3::up()) * AngleAxis(x, Vector3::right()) * AngleAxis(z, Vector3::forward());
+    // Every pose of every animated bone goes through here each frame.
+    return AboutUnitAxis(y, Vector3::up()) * AboutUnitAxis(x, Vector3::right()) * AboutUnitAxis(z, Vector3::forward());
 }
 
 Quaternion Quaternion::normalized() const {
